@@ -1,0 +1,1 @@
+"""Turns the readable sources under assets/ into the flat folder of files the game loads."""
