@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/image/Image.h"
+#include "engine/render/Coverage.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// A picture that can be drawn. It knows how to get its pixels again, so the renderer fetches them only when
+// a frame is drawn, keeps no copy, and brings them back after the drawing context is lost.
+class Texture {
+public:
+    // May be called on any thread, and may throw AssetError.
+    using Source = std::function<Image()>;
+
+    Texture(std::string name, Size size, Source source)
+        : name_(std::move(name)), size_(size), source_(std::move(source))
+    {
+    }
+    virtual ~Texture() = default;
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+
+protected:
+    // The source has new pixels to give.
+    void invalidate() { uploadedTo_ = 0; }
+
+private:
+    friend class TextureUploader;
+    friend class Renderer;
+
+    std::string name_;
+    Size size_;
+    Source source_;
+
+    unsigned uploadedTo_ = 0; // which drawing context holds the pixels; 0 for none
+    unsigned glName_ = 0;
+    bool hasMipmaps_ = false;
+    bool samplesMipmaps_ = false;
+    Coverage coverage_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A skeleton file parsed with its atlas. It never changes, so any number of nodes may share it.
+struct SkeletonData;
+
+struct LoadedSkeleton {
+    std::shared_ptr<const SkeletonData> data; // null on failure, which has been reported
+    bool atlasFailed = false;
+    std::string error;
+};
+LoadedSkeleton loadSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale);
+
+// Where a bone is, in its skeleton node's space.
+struct BonePose {
+    Vec2 worldPosition;
+    Vec2 worldScale{1, 1};
+    float rotation = 0; // its own, anticlockwise
+};
+
+// An animated figure. It has no content size; its origin is between its feet.
+class SkeletonNode : public Node {
+public:
+    // Null data gives a node that shows nothing and ignores what it is asked.
+    explicit SkeletonNode(std::shared_ptr<const SkeletonData> data);
+    ~SkeletonNode() override;
+
+    // Plays at once and drops the track's queue. An unknown name is reported and ignored.
+    void setAnimation(int track, const std::string& name, bool loop);
+    // Plays when the one before it ends, or `delay` seconds after that one began; at once on an empty track.
+    void addAnimation(int track, const std::string& name, bool loop, float delay = 0);
+    void clearTrack(int track);
+    void clearTracks();
+    // The name of what the track plays; empty for none.
+    std::string currentAnimation(int track) const;
+    // What the highest track in use plays, or else the last animation played.
+    std::string shownAnimation() const;
+    bool hasQueuedAnimation(int track) const;
+    // 0, and no report, for a name the skeleton does not have.
+    float animationDuration(const std::string& name) const;
+    void setTimeScale(float scale);
+
+    void setSkin(const std::string& name);
+    void setToSetupPose();
+    // From 0 to 1; animations do not undo it. An unknown slot is ignored.
+    void setSlotAlpha(const std::string& slot, float alpha);
+    std::optional<BonePose> bone(const std::string& name) const;
+
+    std::string contentName() const override;
+    Rect localBox() const override;
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    void animate(float seconds) override;
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// Settings that outlive the process. Every write is flushed at once by replacing the file atomically.
+// A key that is absent, or holds another type, reads as the fallback.
+class KeyValueStore {
+public:
+    explicit KeyValueStore(std::filesystem::path file);
+
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    std::string getString(const std::string& key) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+private:
+    using Value = std::variant<bool, int, float, std::string>;
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+};
+
+// The store of the running engine.
+KeyValueStore& store();
+
+} // namespace engine
