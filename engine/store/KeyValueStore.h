@@ -26,8 +26,15 @@ public:
 private:
     using Value = std::variant<bool, int, float, std::string>;
 
+    template <class T>
+    T get(const std::string& key, T fallback) const;
+    void set(const std::string& key, const Value& value);
+    void load();
+    void save();
+
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    bool lastSaveFailed_ = false;
 };
 
 // The store of the running engine.

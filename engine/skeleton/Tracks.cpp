@@ -1,0 +1,122 @@
+#include "engine/skeleton/Tracks.h"
+
+namespace engine {
+namespace {
+
+// Frame times do not add up exactly; an animation this near its end has reached it.
+constexpr double kSlack = 1e-5;
+
+} // namespace
+
+void Tracks::set(int track, const Animation& animation, bool loop)
+{
+    keepPose();
+    tracks_[track] = {Entry{&animation, loop}};
+    lastStarted_ = &animation;
+    entriesChanged_ = true;
+}
+
+void Tracks::add(int track, const Animation& animation, bool loop, float delay)
+{
+    if (!current(track))
+        return set(track, animation, loop);
+    const Entry& before = tracks_[track].back();
+    double end = before.animation->duration;
+    if (before.loop && end > 0)
+        end *= std::floor(before.time / end) + 1;
+    tracks_[track].push_back({&animation, loop, std::max(delay > 0 ? delay : end, before.time)});
+}
+
+void Tracks::clear(int track)
+{
+    keepPose();
+    tracks_.erase(track);
+}
+
+void Tracks::clearAll()
+{
+    keepPose();
+    tracks_.clear();
+}
+
+void Tracks::advance(double seconds)
+{
+    for (auto& [track, queue] : tracks_) {
+        queue.front().time += seconds;
+        retireFinished(queue);
+        timePassed_ = true;
+    }
+    std::erase_if(tracks_, [](const auto& track) { return track.second.empty(); });
+}
+
+// An entry leaves its last pose behind, and the time it has run over goes to the next.
+void Tracks::retireFinished(Queue& queue)
+{
+    while (!queue.empty()) {
+        const Entry playing = queue.front();
+        const bool isLast = queue.size() == 1;
+        const double duration = playing.animation->duration;
+        const double end = isLast ? duration : queue[1].startsAfter;
+        if ((isLast && playing.loop) || playing.time + kSlack < end)
+            return;
+        const bool wraps = playing.loop && duration > 0 && end > kSlack;
+        pose_.apply(*playing.animation,
+                    static_cast<float>(wraps ? std::fmod(end - kSlack, duration) + kSlack : end));
+        queue.pop_front();
+        if (!isLast) {
+            queue.front().time = std::max(0.0, playing.time - end);
+            lastStarted_ = queue.front().animation;
+        }
+    }
+}
+
+const Animation* Tracks::current(int track) const
+{
+    const auto found = tracks_.find(track);
+    return found == tracks_.end() ? nullptr : found->second.front().animation;
+}
+
+const Animation* Tracks::shown() const
+{
+    return tracks_.empty() ? lastStarted_ : tracks_.rbegin()->second.front().animation;
+}
+
+bool Tracks::hasQueued(int track) const
+{
+    return current(track) && tracks_.at(track).size() > 1;
+}
+
+Pose& Tracks::pose()
+{
+    if (timePassed_ || entriesChanged_)
+        applyAll();
+    return pose_;
+}
+
+void Tracks::resetPose()
+{
+    pose_.reset();
+    timePassed_ = false;
+    entriesChanged_ = true;
+}
+
+// What has played so far must be in the pose before it leaves its track.
+void Tracks::keepPose()
+{
+    if (timePassed_)
+        applyAll();
+}
+
+void Tracks::applyAll()
+{
+    for (const auto& [track, queue] : tracks_) {
+        const Entry& playing = queue.front();
+        const double duration = playing.animation->duration;
+        const double time = playing.loop && duration > 0 ? std::fmod(playing.time, duration) : playing.time;
+        pose_.apply(*playing.animation, static_cast<float>(time));
+    }
+    timePassed_ = false;
+    entriesChanged_ = false;
+}
+
+} // namespace engine
