@@ -18,6 +18,7 @@ def plan(sources):
             jobs.append(Job(path, inputs, functools.partial(_bake_file, path), path.name))
     for path in sorted((sources / "pictures").rglob("[!_]*.py")):
         inputs = _CODE + files_in(path.parent, sources / "shared")
+        inputs += [file for shared in (sources / "shared").glob("*.svg") for file in svg.dependencies(shared)]
         jobs.append(Job(path, inputs, functools.partial(_bake_script, path), path.name))
     return jobs
 

@@ -46,13 +46,14 @@ class _Gatherer:
         self.own = {element.get("id") for element in root.iter()}
         self.defs = ET.Element(SVG + "defs")
         self.names = {}
+        self.styled = set()
 
-    def resolve(self, element, folder, home=None):
+    def resolve(self, element, folder, home=None, theme=None):
         """Rewrites the references under `element`, which came from file `home` if borrowed."""
-        def link(target):
+        def link(target, theme=theme):
             file, _, name = target.partition("#")
             if file or home:
-                return self.borrow((folder / file).resolve() if file else home, name)
+                return self.borrow((folder / file).resolve() if file else home, name, theme)
             if name not in self.own:
                 raise BakeError(f"nothing has the id '{name}'")
             return name
@@ -60,23 +61,33 @@ class _Gatherer:
         for node in element.iter():
             target = node.attrib.pop(_XLINK_HREF, None) or node.get("href")
             if target and "#" in target:
-                node.set("href", "#" + link(target))
+                node.set("href", "#" + link(target, node.get("data-theme", theme)))
             for attribute, value in node.items():
                 if "url(#" in value:
                     node.set(attribute, _LOCAL_URL.sub(lambda m: f"url(#{link('#' + m[1])})", value))
 
-    def borrow(self, path, name):
-        if (path, name) not in self.names:
+    def borrow(self, path, name, theme):
+        if (path, name, theme) not in self.names:
             if name not in _pieces(path):
                 raise BakeError(f"{path.name} has nothing with the id '{name}'")
-            self.names[path, name] = f"borrowed-{len(self.names)}"
+            self.names[path, name, theme] = f"borrowed-{len(self.names)}"
             piece = copy.deepcopy(_pieces(path)[name])
             for node in piece.iter():
                 node.attrib.pop("id", None)
-            piece.set("id", self.names[path, name])
-            self.resolve(piece, path.parent, path)
-            self.defs.append(piece)
-        return self.names[path, name]
+            piece.set("id", self.names[path, name, theme])
+            self.resolve(piece, path.parent, path, theme)
+            self.defs.append(self.themed(piece, path, theme) if theme else piece)
+        return self.names[path, name, theme]
+
+    def themed(self, piece, path, theme):
+        """The piece in a group of the theme's classes, with the style sheets of its own file."""
+        group = ET.Element(SVG + "g", {"class": theme})
+        for name in _IMPORT.findall(path.read_text()):
+            if path.parent / name not in self.styled:
+                self.styled.add(path.parent / name)
+                ET.SubElement(group, SVG + "style").text = (path.parent / name).read_text()
+        group.append(piece)
+        return group
 
 
 def parse(text, folder):
