@@ -60,14 +60,14 @@ class Motion:
 
 
 class Rig:
-    def __init__(self, drawing, folder, reach=(-400, -700, 800, 900), density=1.0):
+    def __init__(self, drawing, folder, reach=(-400, -700, 800, 900), density=1.0, size=1.0):
         """`drawing` is SVG text whose pieces have ids and all lie within `reach` (x, y, w, h).
 
         A piece is rendered by itself, with what it inherits from the root element only, at
-        `density` pixels to the unit.
+        `density` pixels to the unit. The skeleton is `size` times as large as the drawing.
         """
         self._drawing = svg.parse(drawing, folder)
-        self._reach, self._density = reach, density
+        self._reach, self._density, self._size = reach, density, size
         self._bones = {"root": (None, 0, 0)}
         self._slots = {}
         self._motions = {}
@@ -82,6 +82,16 @@ class Rig:
         if bone not in self._bones:
             raise BakeError(f"slot '{name}' is on the unknown bone '{bone}'")
         self._slots[name] = (bone, pictures or (name,))
+
+    def place(self, picture, piece, *transforms):
+        """Adds to the drawing a picture that shows a piece once for each of these SVG transforms."""
+        group = ET.SubElement(self._drawing, svg.SVG + "g", id=picture)
+        for transform in transforms:
+            ET.SubElement(group, svg.SVG + "use", href="#" + piece, transform=transform)
+
+    def has(self, kind, target):
+        """Whether there is a slot or bone for this kind of key."""
+        return target in (self._slots if kind in ("attachment", "color") else self._bones)
 
     def animate(self, motion, *names):
         for name in names:
@@ -114,8 +124,8 @@ class Rig:
         slots = [{"name": name, "bone": bone, **({"attachment": names[0]} if names[0] else {})}
                  for name, (bone, names) in self._slots.items()]
         skin = {slot: {name: {**self._offset(bone, *cuts[name].centre),
-                              "width": round(cuts[name].size[0], 2),
-                              "height": round(cuts[name].size[1], 2)} for name in names if name}
+                              "width": round(cuts[name].size[0] * self._size, 2),
+                              "height": round(cuts[name].size[1] * self._size, 2)} for name in names if name}
                 for slot, (bone, names) in self._slots.items()}
         # An animation leaves alone what it has no keys for, so each one keys all that any moves.
         moved = sorted({line for motion in self._motions.values() for line in motion.timelines})
@@ -124,13 +134,13 @@ class Rig:
 
     def _offset(self, bone, x, y):
         _, bone_x, bone_y = self._bones[bone]
-        return {"x": round(x - bone_x, 2), "y": round(bone_y - y, 2)}
+        return {"x": round((x - bone_x) * self._size, 2), "y": round((bone_y - y) * self._size, 2)}
 
     def _animation(self, name, motion, moved):
         animation = {"bones": {}, "slots": {}}
         for number, (kind, target) in enumerate(moved):
             group = "slots" if kind in ("attachment", "color") else "bones"
-            if target not in (self._slots if group == "slots" else self._bones):
+            if not self.has(kind, target):
                 raise BakeError(f"an animation has {kind} keys for the unknown '{target}'")
             rest = self._slots[target][1][:1] if kind == "attachment" else _REST[kind]
             keys = sorted({0: rest, **motion.timelines.get((kind, target), {})}.items())
@@ -138,6 +148,8 @@ class Rig:
                 raise BakeError(f"'{name}' has a key for '{target}' after its end")
             if kind == "attachment" and any(k[0] and k[0] not in self._slots[target][1] for _, k in keys):
                 raise BakeError(f"'{name}' shows a picture that slot '{target}' does not have")
+            if kind == "translate":
+                keys = [(time, (x * self._size, y * self._size, *curve)) for time, (x, y, *curve) in keys]
             if number == 0 and keys[-1][0] < motion.duration - 1e-3:  # the last key gives the length
                 keys.append((round(motion.duration, 4), keys[-1][1]))
             animation[group].setdefault(target, {})[kind] = [
