@@ -97,6 +97,13 @@ class Rig:
         for name in names:
             self._motions[name] = motion
 
+    def drop_unseen_pictures(self):
+        """Keeps out of the atlas the pictures that show neither at rest nor in any animation."""
+        for slot, (bone, (first, *others)) in self._slots.items():
+            shown = {key[0] for motion in self._motions.values()
+                     for key in motion.timelines.get(("attachment", slot), {}).values()}
+            self._slots[slot] = (bone, (first, *(name for name in others if name in shown)))
+
     def pictures(self):
         return sorted({name for _, names in self._slots.values() for name in names if name})
 

@@ -46,8 +46,9 @@ class Act(Motion):
         def at(share):
             return start + share * (end - start)
 
-        squash = min(.1, .03 + height / 1000) * self.cat.spring
-        self.translate("figure", (at(.2), 0, 0, EASE_OUT), (at(.5), 0, height * self.cat.spring, EASE_IN), (at(.8), 0, 0))
+        spring = .35 if self.cat.seated else 1
+        squash = min(.1, .03 + height / 1000) * spring
+        self.translate("figure", (at(.2), 0, 0, EASE_OUT), (at(.5), 0, height * spring, EASE_IN), (at(.8), 0, 0))
         self.scale("figure", (start, 1, 1), (at(.16), 1 + squash, 1 - squash), (at(.3), 1 - squash / 2, 1 + squash / 2),
                    (at(.76), 1, 1), (at(.86), 1 + squash, 1 - squash), (end, 1, 1))
         return self.ears((start, 0), (at(.38), 9), (at(.7), -5), (at(.9), 6), (end, 0))
@@ -89,13 +90,16 @@ class Act(Motion):
         for time, state in keys:
             seeing = state in ("open", "sad")
             self.show("eyes", (time, picture("eyes", f"eye-{state}")))
+            self.show("brows", (time, picture("brows", "brow-sad" if state == "sad" else "brow")))
             self.show("whites", (time, picture("whites", "eye-white") if seeing else None))
             self.show("irises", (time, picture("irises", "iris") if seeing else None))
         return self
 
     def blink(self, time, then="open"):
         self.scale("eyes", (time, 1, 1), (time + .05, 1, .6), (time + .13, 1, .6), (time + .2, 1, 1))
-        return self.eyes((time + .05, "shut"), (time + .13, then))
+        self.eyes((time + .05, "shut"), (time + .13, then))
+        del self.timelines["attachment", "brows"][round(time + .05, 4)]  # the brows keep their mood
+        return self
 
     def mouth(self, *keys):
         """Keys are (time, shape), with None for the cat's calm mouth."""

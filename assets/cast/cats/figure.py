@@ -41,7 +41,7 @@ class Figure:
         """`look` holds the classes of cats.css that colour and dress this cat."""
         self.look = look.split()
         self.arms = {}
-        self.spring = 1.0  # how much of a hop or a sway the figure takes: less when seated
+        self.seated = False
         self.calm_mouth = "grin" if "unbrushed" in self.look else "smile"
         self._offset = (0, 0)
         self.rig = Rig(self._drawing(), FOLDER, reach=(-200, -680, 420, 700), density=density * size, size=size)
@@ -89,6 +89,7 @@ class Figure:
         """The finished rig. `repertoire` maps names, with blanks between spellings, to functions that make an Act."""
         for names, perform in repertoire.items():
             self.rig.animate(perform(self).finished(), *names.split())
+        self.rig.drop_unseen_pictures()
         return self.rig
 
 

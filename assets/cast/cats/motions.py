@@ -2,12 +2,14 @@
 
 from act import Act
 from baker.rig import EASE_IN, EASE_OUT
+from figure import picture
 
-PAWS_MEET, PAWS_APART = (6, -128), (26, -192)  # lift and bend of a pupil's arms
+PAWS_MEET, PAWS_APART = (6, -128), (34, -212)  # lift and bend of a pupil's arms
 
 
 def idle(cat, duration=1.2):
-    return Act(cat, duration).breathe().wag().sway("head", 1).sway("arm_L", 1.5).sway("arm_R", -1.5)
+    act = Act(cat, duration).breathe().wag().sway("head", 1).sway("arm_L", 1.5).sway("arm_R", -1.5)
+    return act.sway("leg_L", 6).sway("leg_R", -6) if cat.seated else act
 
 
 def idle_blinking(cat):
@@ -24,7 +26,7 @@ def glance(x, y):
 def happy(cat):
     act = Act(cat, 1.07).hop(0, .53, 20).hop(.53, 1.07, 20).beam(.06, .98).wag(11, 2).sway("head", 4)
     act.arms((.26, 92, 28), (.53, 66, 8), (.8, 92, 28))
-    return act.sway("leg_L", 16, 2).sway("leg_R", -16, 2) if cat.spring < 1 else act
+    return act.sway("leg_L", 16, 2).sway("leg_R", -16, 2) if cat.seated else act
 
 
 def giggle(cat):
@@ -133,7 +135,7 @@ def speak(duration):
     def perform(cat):
         act = Act(cat, duration).talk(.08, duration - .1).wag(6, 2).sway("head", 2.5, 2).breathe().blink(duration * .6)
         act.translate("brows", (duration * .2, 0, 4), (duration * .5, 0, 0), (duration * .75, 0, 3))
-        return act.arm("R", (duration * .22, 42, 48), (duration * .5, 34, 30), (duration * .75, 44, 52))
+        return act.arm("R", (duration * .22, 46, 72), (duration * .5, 38, 50), (duration * .75, 48, 76))
     return perform
 
 
@@ -150,11 +152,12 @@ def _strides(cat):
 
 def walk_sideways(stride):
     def perform(cat):
-        act = _strides(cat).sway("leg_L", stride).sway("leg_R", -stride).sway("arm_L", -30).sway("arm_R", 30)
+        act = _strides(cat).sway("leg_L", stride).sway("leg_R", -stride).sway("arm_L", -stride * 1.1).sway("arm_R", stride * 1.1)
         act.sway("forearm_L", -12, lag=.06).sway("forearm_R", 12, lag=.06).sway("head", 1.2, 2).sway("Hip", 1.5)
         # The leg that swings forward is lifted, and the body sinks as the legs part.
         act.translate("leg_L", (0, 0, 11), (.18, 0, 0), (.54, 0, 0)).translate("leg_R", (.18, 0, 0), (.36, 0, 11), (.54, 0, 0))
-        return act.translate("figure", (.18, 0, -4), (.36, 0, 0), (.54, 0, -4))
+        act.sway("foot_L", -stride * .6).sway("foot_R", stride * .6)
+        return act.translate("figure", (.18, 0, -6), (.36, 0, 0), (.54, 0, -6))
     return perform
 
 
@@ -168,7 +171,7 @@ def walk_facing(cat):
 
 # The teacher and the mother
 
-_PRESENTING = (48, 62)
+_PRESENTING = (38, 86)
 
 
 def announce_in(cat):
@@ -177,7 +180,7 @@ def announce_in(cat):
 
 def announce_on(cat):
     act = Act(cat, 1.7).talk(0, 1.7).wag(6).sway("head", 3, 2).breathe().blink(1).translate("brows", (0, 0, 4), (.8, 0, 0))
-    return act.arm("R", (0, *_PRESENTING), (.45, 56, 34), (.85, 46, 70), (1.3, 58, 40)).arm("L", (.5, 24, -70), (1.2, 24, -76))
+    return act.arm("R", (0, *_PRESENTING), (.45, 46, 56), (.85, 36, 96), (1.3, 48, 62)).arm("L", (.5, 24, -70), (1.2, 24, -76))
 
 
 def announce_out(cat):
@@ -186,7 +189,7 @@ def announce_out(cat):
 
 def wave(cat):
     act = Act(cat, 2).wag(8, 2).sway("head", 4).breathe().mouth((0, "open")).blink(1.2)
-    return act.arm("R", (0, 76, 34), *((time, 76 + 3 * way, 34 + 20 * way) for time, way in act.beats(3)))
+    return act.arm("R", (0, 64, 78), *((time, 64 + 3 * way, 78 + 20 * way) for time, way in act.beats(3)))
 
 
 def laugh(cat):
@@ -197,9 +200,11 @@ def laugh(cat):
 
 
 def strum(cat):
-    act = Act(cat, 2).show("guitar", (0, "guitar.guitar")).wag(8, 2).sway("chest", 2.5).sway("head", 5, lag=.05)
-    act.paw("L", (0, -16, -212), *((time, -16 + 4 * way, -212 + 15 * way) for time, way in act.beats(4)))
-    act.paw("R", (0, 104, -252), (.8, 104, -252), (1, 86, -245), (1.8, 86, -245))
+    act = Act(cat, 2).wag(8, 2).sway("chest", 2.5).sway("head", 5, lag=.05)
+    for piece in ("guitar", "fretting-paw"):
+        act.show(piece, (0, picture(piece, piece)))
+    act.paw("L", (0, -20, -206), *((time, -20 + 5 * way, -206 + 15 * way) for time, way in act.beats(4)))
+    act.paw("R", (0, 105, -261))
     return act.translate("leg_R", *((time, 0, 3 + 3 * way) for time, way in act.beats(4))).blink(1.3)
 
 
@@ -213,8 +218,8 @@ def balance(perform):
     """The same motion on a board that rolls to and fro."""
     def on_board(cat):
         act = perform(cat)
-        there, back = act.beats(1)
-        return act.translate("board", (0, 0, 0, EASE_OUT), (there[0], 9, 0), (back[0], -9, 0, EASE_IN)).sway("Hip", 2.5)
+        (there, _), (back, _) = act.beats(1)
+        return act.translate("board", (0, 0, 0, EASE_OUT), (there, 9, 0), (back, -9, 0, EASE_IN)).sway("Hip", 2.5)
     return on_board
 
 
@@ -228,7 +233,8 @@ def ollie(cat):
 # The driver
 
 def drive(cat):
-    act = Act(cat, 1.4).wag(6).translate("head", *((time, 0, -1.5 - 1.5 * way) for time, way in Act(cat, 1.4).beats(3)))
+    act = Act(cat, 1.4).wag(6)
+    act.translate("head", *((time, 0, -1.5 - 1.5 * way) for time, way in act.beats(3)))
     act.paw("L", (.35, 100, -178), (1.05, 94, -204)).paw("R", (.35, 116, -230), (1.05, 127, -210))
     return act.rotate("wheel", (.35, 5), (1.05, -5))
 

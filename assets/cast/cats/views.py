@@ -43,7 +43,7 @@ def _features(cat, eyes, irises, snout):
     cat.bone("irises", "eyes", 0, -300)
     cat.bone("brows", "face", 0, -346)
     cat.bone("mouth", "face", 0, -266)
-    cat.part("brows", "brows", "brow", at=eyes)
+    cat.part("brows", "brows", "brow", "brow-sad", at=eyes)
     cat.part("whites", "eyes", "eye-white", at=eyes)
     cat.part("irises", "irises", "iris", at=irises)
     cat.part("eyes", "eyes", *EYES, at=eyes)
@@ -69,13 +69,13 @@ def _head_front(cat, turn=0):
 
 
 def _head_side(cat):
-    far_eye = "translate(46) scale(.74 .94) translate(0 -19)"
-    _skull(cat, "head-side", "ear", ears_in=18)
+    far_eye = "translate(46) scale(.74 .88) translate(0 -48)"
+    _skull(cat, "head-side", "ear", ears_in=6 if "driver" in cat.look else 18)
     cat.bone("face", "head", 0, -280)
     cat.part("cheek", "face", "cheek", at=["translate(48 2)"])
     cat.part("whiskers", "head", "whiskers", at=["translate(44 4) scale(-.75 1)"])
-    _features(cat, ("translate(54)", f"{far_eye} {MIRROR}"), ("translate(58)", f"{far_eye} translate(93)"),
-              "translate(70 -3) scale(.88 1)")
+    _features(cat, ("translate(52 -4)", f"{far_eye} {MIRROR}"), ("translate(56 -4)", f"{far_eye} translate(93)"),
+              "translate(72 -27) scale(.9)")
 
 
 def _legs_front(cat, spread=0):
@@ -87,9 +87,11 @@ def _legs_front(cat, spread=0):
 
 
 def _legs_side(cat, piece, pivot):
-    for side, x in (("R", 12), ("L", -8)):
+    for side, x in (("R", 6), ("L", -1)):
         cat.bone(f"leg_{side}", "figure", x, pivot)
         cat.part(f"leg_{side}", f"leg_{side}", piece, at=[f"translate({x})"])
+        cat.bone(f"foot_{side}", f"leg_{side}", x, -30)
+        cat.part(f"foot_{side}", f"foot_{side}", "shoe-side", at=[f"translate({x})"])
 
 
 def _short_arm(cat, side, arm):
@@ -125,7 +127,7 @@ def pupil_front(cat, bathes=False):
 
 def pupil_side(cat):
     _trunk(cat)
-    _short_arm(cat, "R", Arm((14, -190), 1, 10, 14, PUPIL_ARM))
+    _short_arm(cat, "R", Arm((14, -190), 1, 20, 16, PUPIL_ARM))
     with cat.moved(4, -4):
         _tail(cat, -1)
     _legs_side(cat, "leg-side", -96)
@@ -142,25 +144,25 @@ def pupil_back(cat):
     _short_arms(cat)
     cat.part("hips", "Hip", "hips")
     cat.part("shirt", "chest", "shirt-back")
-    with cat.moved(22, 4):
+    with cat.moved(18, 6):
         _tail(cat, -1)
     _skull(cat, "head-back", "ear-back")
     return cat
 
 
 def pupil_seated(cat):
-    cat.spring = 0.35
+    cat.seated = True
     with cat.moved(0, -12):
         _trunk(cat)
         _tail(cat, -1)
-    for side, x in (("R", 52), ("L", 2)):
-        cat.bone(f"leg_{side}", "figure", x, -98)
-        cat.part(f"leg_{side}", f"leg_{side}", "shin", at=[f"translate({x} -12)"])
+    for side, x, y in (("R", 78, -118), ("L", 31, -110)):
+        cat.bone(f"leg_{side}", "figure", x, y)
+        cat.part(f"leg_{side}", f"leg_{side}", "dangling-leg", at=[f"translate({x} {y}) rotate(-12)"])
     cat.part("lap", "figure", "lap")
     with cat.moved(0, -12):
         cat.part("shirt", "chest", "shirt")
-        _short_arm(cat, "R", Arm((45, -192), 1, 18, -16, PUPIL_ARM))
-        _short_arm(cat, "L", Arm((-45, -192), -1, 14, -62, PUPIL_ARM))
+        _short_arm(cat, "R", Arm((45, -192), 1, 36, -72, PUPIL_ARM))
+        _short_arm(cat, "L", Arm((-45, -192), -1, 8, -70, PUPIL_ARM))
         _head_front(cat, turn=8)
     return cat
 
@@ -190,11 +192,11 @@ def grown_front(cat, turn=0, guitar=False):
     for side, way in (("L", -1), ("R", 1)):
         cat.arm(side, Arm((46 * way, -298), way, 18, -26, GROWN_ARM))
         cat.upper_arm(side, "long-arm")
+    cat.forearm("R", "long-forearm")
     if guitar:
-        cat.bone("guitar", "chest", -4, -214)
-        cat.part("guitar", "guitar", "guitar", at=["translate(-4 -214) rotate(-22) scale(.95)"], hidden=True)
-    for side in SIDES:
-        cat.forearm(side, "long-forearm")
+        for piece in ("guitar", "fretting-paw"):
+            cat.part(piece, "chest", piece, at=["translate(-4 -208) rotate(-28) scale(1.1)"], hidden=True)
+    cat.forearm("L", "long-forearm")
     with cat.moved(0, -110):
         _head_front(cat, turn)
     return cat
@@ -202,7 +204,7 @@ def grown_front(cat, turn=0, guitar=False):
 
 def grown_side(cat):
     _trunk(cat, waist=-200)
-    _long_arm(cat, "R", Arm((10, -296), 1, 8, 16, GROWN_ARM))
+    _long_arm(cat, "R", Arm((10, -296), 1, 14, 16, GROWN_ARM))
     with cat.moved(-8, -66):
         _tail(cat, -1)
     _legs_side(cat, "shin", -170)
@@ -235,7 +237,6 @@ def _gripping(shoulder, paw):
 
 
 def driver(cat):
-    cat.spring = 0.2
     _trunk(cat, waist=-116)
     cat.bone("wheel", "root", 118, -196)
     cat.bone("lever", "root", 70, -10)
