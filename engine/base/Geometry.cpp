@@ -33,8 +33,12 @@ Rect Transform::operator()(const Rect& rect) const
 Transform Transform::operator*(const Transform& inner) const
 {
     const Vec2 origin = (*this)(Vec2{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Vec2 Transform::undo(Vec2 point) const

@@ -22,6 +22,8 @@ public:
     void drawFrame(int width, int height, Size design, const std::function<void()>& paint);
     // The same into a new picture.
     Image drawImage(int width, int height, Size design, const std::function<void()>& paint);
+    // What the bound framebuffer holds.
+    static Image readPixels(int width, int height);
     // The old context is gone with all that was in it.
     void contextLost();
 

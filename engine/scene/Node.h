@@ -156,13 +156,15 @@ public:
 
     // For the director
 
+    // Leaves the parent but stays on stage, with its actions and timers running.
+    void detach();
     void enterStage();
     void leaveStage();
     // Moves this node and all below it on by one frame: actions, then animations, then timers.
     void advanceTree(double seconds);
     // Calls `visit(node, toWorld)` for each node that is not hidden, in drawing order.
-    virtual void visitShown(const Transform& parentToWorld,
-                            const std::function<void(Node&, const Transform&)>& visit);
+    using Visitor = std::function<void(Node&, const Transform&)>;
+    void visitShown(const Transform& parentToWorld, const Visitor& visit);
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/) {}
 
 protected:

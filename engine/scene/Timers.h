@@ -15,8 +15,8 @@ class Timers {
 public:
     // Fires after `delay`, then `repeats` more times, `interval` apart. When a timer with this key is
     // already waiting, only its interval changes; an empty key matches no other.
-    void add(const std::string& key, std::function<void(float)> callback, float interval, std::uint32_t repeats,
-             float delay);
+    void add(const std::string& key, std::function<void(float)> callback, float interval,
+             std::uint32_t repeats, float delay);
     void remove(const std::string& key);
     void clear();
     bool contains(const std::string& key) const { return find(key) != nullptr; }

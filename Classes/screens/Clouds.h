@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Classes/foundation/SharedState.h"
+
+struct CloudPass {
+    float wait;
+    float seconds;
+};
+
+// One of the two cloud pictures "<stem>1.png" and "<stem>2.png", parked until it sets out.
+Sprite* createCloud(Node* parent, const std::string& stem = "phase1_view1_Cloud_", int zOrder = 0);
+// Waits where it is, jumps to `start` and drifts to `end`.
+Action* drift(CloudPass pass, Vec2 start, Vec2 end);

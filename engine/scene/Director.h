@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+class Renderer;
+
+// Runs one scene at a time and keeps the game's time.
+class Director {
+public:
+    explicit Director(Renderer& renderer) : renderer_(renderer) {}
+    ~Director();
+
+    // The frame that is stretched over the whole surface, each axis by its own factor.
+    Size designSize() const { return designSize_; }
+    void setDesignSize(Size size) { designSize_ = size; }
+    // How often the host should ask for a frame.
+    double frameInterval() const { return frameInterval_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+
+    // Takes effect at the end of the frame's update; of two calls before that the later wins. The new scene
+    // gets the vertical scale stored under "Scale_Ratio" and the old one goes back to 1.
+    void replaceScene(Scene* scene);
+    Scene* runningScene() const { return running_; }
+    bool isReplacementPending() const { return next_ != nullptr; }
+    bool isInTransition() const;
+    // No input is delivered from the moment a change of scene is asked for until it is over.
+    bool acceptsInput() const { return running_ && !paused_ && !next_ && !isInTransition(); }
+
+    // No time passes while paused.
+    void pause() { paused_ = true; }
+    void resume();
+
+    // Moves on to the host's clock; true if the running scene changed.
+    bool update();
+    void draw(int width, int height);
+    // Draws `node` into a picture of this size and saves it as a PNG in the writable folder.
+    bool saveImage(Node& node, Size size, const std::string& fileName);
+
+private:
+    void switchScene();
+    void paint(Node& node);
+
+    Renderer& renderer_;
+    Size designSize_{1024, 768};
+    double frameInterval_ = 1.0 / 60;
+    Ref<Scene> running_;
+    Ref<Scene> next_;
+    std::optional<double> lastUpdate_;
+    bool paused_ = false;
+};
+
+// The director of the running engine.
+Director& director();
+
+} // namespace engine

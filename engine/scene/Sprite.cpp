@@ -1,0 +1,38 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Sprite::Sprite(TexturePtr texture)
+{
+    setAnchor({0.5F, 0.5F});
+    setTexture(std::move(texture));
+}
+
+void Sprite::setTexture(TexturePtr texture)
+{
+    texture_ = std::move(texture);
+    setContentSize(texture_ ? texture_->size() : Size{});
+}
+
+void Sprite::draw(Renderer& renderer, const Transform& toWorld)
+{
+    if (!texture_)
+        return;
+    const Size size = contentSize();
+    const Vec2 stretch{size.width / texture_->size().width, size.height / texture_->size().height};
+    const Transform fit =
+        Transform::placing({flipX_ ? size.width : 0, flipY_ ? size.height : 0}, 0,
+                           {flipX_ ? -stretch.x : stretch.x, flipY_ ? -stretch.y : stretch.y});
+    renderer.drawPicture(*texture_, toWorld * fit, tint());
+}
+
+Sprite* SpriteBatch::addSprite(Vec2 position, int zOrder)
+{
+    auto* sprite = addChild(make<Sprite>(texture_), zOrder);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+} // namespace engine

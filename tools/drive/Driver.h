@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "tools/drive/OffscreenContext.h"
+#include "tools/drive/SteppedHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+// The real game off screen on a stepped clock, played by commands of one line each.
+class Driver {
+public:
+    struct Options {
+        SteppedHost::Options host;
+        int width = 1152;
+        int height = 768;
+
+        // Throws std::invalid_argument.
+        static Options parse(int count, char** arguments);
+    };
+
+    explicit Driver(const Options& options);
+    virtual ~Driver() = default;
+
+    // Answers each line of standard input with a line of JSON, until the input ends.
+    void serve();
+
+protected:
+    // Throws to answer with an error.
+    virtual nlohmann::json execute(const std::string& command, std::istringstream& words);
+    virtual void runFrame();
+    void draw();
+    std::string sceneName() const;
+
+private:
+    void step(std::istringstream& words);
+    void touch(const std::string& command, std::istringstream& words);
+    void shot(const std::string& file);
+    nlohmann::json state();
+
+    Options options_;
+    OffscreenContext context_;
+    SteppedHost host_;
+    engine::Engine engine_;
+};
+
+// The whole of a main() around a kind of Driver.
+template <class Kind>
+int serveCommands(int count, char** arguments)
+{
+    try {
+        Kind(Driver::Options::parse(count, arguments)).serve();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,6 @@
+#include "tools/drive/Driver.h"
+
+int main(int count, char** arguments)
+{
+    return serveCommands<Driver>(count, arguments);
+}
