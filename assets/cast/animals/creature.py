@@ -18,16 +18,17 @@ _WINDOW_STRETCH = 1.125  # the window is this much wider than the design screen
 
 
 class Creature(Rig):
-    def __init__(self, drawing, size=1.0, shown_at=1.0):
+    def __init__(self, drawing, size=1.0, shown_at=1.0, ground=0):
         """All animals are drawn about equally large, so that they can share outlines and faces.
 
         `size` enlarges this one to what the scenes expect; `shown_at` is their largest scale for it.
+        `ground` is the height of its feet, which must meet the shadow that the scenes lay under it.
         """
         text = (FOLDER / f"{drawing}.svg").read_text()
         root = ET.fromstring(text)
         super().__init__(text, FOLDER, tuple(map(int, root.get("viewBox").split())),
                          density=size * shown_at * _WINDOW_STRETCH)
-        self._size = size
+        self._size, self._ground = size, ground
         pieces = [piece for piece in root.iter() if piece.get("data-joint") or piece.get("data-bone")]
         self._joints = {piece.get("id"): piece.get("data-joint").split()
                         for piece in pieces if piece.get("data-joint")}
@@ -59,5 +60,5 @@ class Creature(Rig):
 
     def document(self, cuts):
         document = super().document(cuts)
-        document["bones"][0].update(scaleX=self._size, scaleY=self._size)
+        document["bones"][0].update(scaleX=self._size, scaleY=self._size, y=self._ground)
         return document
