@@ -93,7 +93,7 @@ def raise_arms(motion, angle):
 def happy(length=1.3):
     motion = hop(hop(breathe(length), 0, length / 2, 20), length / 2, length / 2, 20)
     replace(motion, "rotate", "tail", swing(length, 4, 18))
-    return open_mouth(raise_arms(flap_ears(motion, 2, 14), 60), 0.1, length - 0.1)
+    return open_mouth(raise_arms(flap_ears(motion, 2, 14), 32), 0.1, length - 0.1)
 
 
 def beam(length=1.3):
@@ -101,7 +101,7 @@ def beam(length=1.3):
 
 
 def happy_look(across, down=0):
-    return open_mouth(raise_arms(flap_ears(look(across, down), 2, 10), 25), 0.2, 1.1)
+    return open_mouth(raise_arms(flap_ears(look(across, down), 2, 10), 18), 0.2, 1.1)
 
 
 def wag(length=1.5):
@@ -153,7 +153,7 @@ def eat_leaves():
     """Reaches down, picks a twig, curls it up to the mouth and chews."""
     motion = flap_ears(Motion(3.2), 3, 7).rotate("tail", *swing(3.2, 3, 12))
     motion.rotate("head", (0.6, 12), (0.85, 12), (1.5, -3), (2.0, -3), (3.2, 0))
-    motion.translate("head", (0.6, -8, -46), (0.85, -8, -46), (1.5, 0, 0), *beats(2.0, 3.2, 3, 0, -4))
+    motion.translate("head", (0.6, -8, -20), (0.85, -8, -20), (1.5, 0, 0), *beats(2.0, 3.2, 3, 0, -4))
     motion.rotate("body", (0.6, 4), (0.85, 4), (1.5, 0))
     motion.rotate("trunk", (0.6, 4), (0.85, 4), (1.6, -6), (2.0, -6), (2.7, 0))
     motion.rotate("trunk-middle", (0.6, 14), (0.85, 14), (1.6, 70), (2.0, 70), (2.7, 0))
@@ -201,7 +201,7 @@ def funny_walk(across):
 # The monkey and the bunny
 
 def jump():
-    motion = raise_arms(hop(breathe(1.3), 0, 1.3, 90), 75)
+    motion = raise_arms(hop(breathe(1.3), 0, 1.3, 90), 48)
     for leg, angle in (("leg-left", -35), ("leg-right", 35)):
         motion.rotate(leg, *beats(0.3, 1.04, 1, angle))
     replace(motion, "rotate", "tail", [(0.25, 10), (0.55, -24), (1.0, 16), (1.3, 0)])
@@ -213,7 +213,7 @@ def dance():
     motion.translate("base", *beats(0, 2.4, 6, 0, 12)).rotate("tail", *swing(2.4, 6, 14))
     for n in range(6):
         side, way = (("right", 1), ("left", -1))[n % 2]
-        motion.rotate(f"arm-{side}", *beats(n * 0.4, n * 0.4 + 0.4, 1, 70 * way))
+        motion.rotate(f"arm-{side}", *beats(n * 0.4, n * 0.4 + 0.4, 1, 42 * way))
         motion.rotate(f"leg-{side}", *beats(n * 0.4, n * 0.4 + 0.4, 1, 30 * way))
     motion.rotate("ear-left", *swing(2.4, 3, 16)).rotate("ear-right", *swing(2.4, 3, 16))
     return close_eyes(open_mouth(motion, 0.1, 2.3), 0.8, 1.6)

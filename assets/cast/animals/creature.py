@@ -27,13 +27,12 @@ class Creature(Rig):
         text = (FOLDER / f"{drawing}.svg").read_text()
         root = ET.fromstring(text)
         super().__init__(text, FOLDER, tuple(map(int, root.get("viewBox").split())),
-                         density=size * shown_at * _WINDOW_STRETCH)
-        self._size, self._ground = size, ground
+                         density=size * shown_at * _WINDOW_STRETCH, size=size)
+        self._ground = ground
         pieces = [piece for piece in root.iter() if piece.get("data-joint") or piece.get("data-bone")]
         self._joints = {piece.get("id"): piece.get("data-joint").split()
                         for piece in pieces if piece.get("data-joint")}
         self.bone("base", "root", 0, 0)
-        self._parts = {"base"}
         for name in self._joints:
             self._add_bone(name)
         for piece in pieces:
@@ -41,24 +40,22 @@ class Creature(Rig):
             others = [other.get("id") for other in root.iter() if other.get("data-slot") == name]
             at_rest = [None] if piece.get("data-hidden") else []
             self.slot(name, piece.get("data-bone", name), *at_rest, name, *others)
-        self._parts.update(piece.get("id") for piece in pieces)
 
     def _add_bone(self, name):
-        if name not in self._parts:
+        if name not in self._bones:
             parent, x, y = self._joints[name]
             self._add_bone(parent)
             self.bone(name, parent, float(x), float(y))
-            self._parts.add(name)
 
     def perform(self, motions):
         """Adds animations by name. Motions are shared, so keys for parts this animal lacks are dropped."""
         for name, motion in motions.items():
             own = Motion(motion.duration)
-            own.timelines = {line: keys for line, keys in motion.timelines.items() if line[1] in self._parts}
+            own.timelines = {line: keys for line, keys in motion.timelines.items() if self.has(*line)}
             self.animate(own, name)
         return self
 
     def document(self, cuts):
         document = super().document(cuts)
-        document["bones"][0].update(scaleX=self._size, scaleY=self._size, y=self._ground)
+        document["bones"][0]["y"] = self._ground
         return document
