@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/foundation/SharedState.h"
+
+// The eleven animals beside the road home. They belong to the road layer and scroll with it.
+class RoadsideAnimals {
+public:
+    // `pigsY` is how far up the road layer the two pigs stand, in design units.
+    void CreateAnimal(Node* roadLayer, float pigsY = 390);
+    // For the owner's idle timer: each animal that is not busy starts a random act.
+    void startActs();
+    // In the road layer's space.
+    Vec2 firstPigPosition() const;
+
+private:
+    std::vector<SkeletonNode*> animals;
+};
