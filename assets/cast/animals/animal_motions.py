@@ -153,7 +153,7 @@ def eat_leaves():
     """Reaches down, picks a twig, curls it up to the mouth and chews."""
     motion = flap_ears(Motion(3.2), 3, 7).rotate("tail", *swing(3.2, 3, 12))
     motion.rotate("head", (0.6, 12), (0.85, 12), (1.5, -3), (2.0, -3), (3.2, 0))
-    motion.translate("head", (0.6, -8, -20), (0.85, -8, -20), (1.5, 0, 0), *beats(2.0, 3.2, 3, 0, -4))
+    motion.translate("head", (0.6, -8, -6), (0.85, -8, -6), (1.5, 0, 0), *beats(2.0, 3.2, 3, 0, -4))
     motion.rotate("body", (0.6, 4), (0.85, 4), (1.5, 0))
     motion.rotate("trunk", (0.6, 4), (0.85, 4), (1.6, -6), (2.0, -6), (2.7, 0))
     motion.rotate("trunk-middle", (0.6, 14), (0.85, 14), (1.6, 70), (2.0, 70), (2.7, 0))

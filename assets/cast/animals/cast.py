@@ -33,14 +33,14 @@ def bunny():
 
 
 def cow():
-    return Creature("cow", size=2.0, shown_at=0.3, ground=-64).perform({
+    return Creature("cow", size=2.0, shown_at=0.3, ground=-36).perform({
         **idles(), "Left": do.look(LEFT), "Right": do.look(RIGHT), "Down": do.look(0, 1.4),
         "Legs": do.trot(), "Tail_Movement": do.wag(), "Sound": do.call(1.8, 1)})
 
 
 def elephant():
     # It acts at most every two seconds and queues nothing, so its idles fill that time.
-    return Creature("elephant", size=1.6, shown_at=0.5, ground=-64).perform({
+    return Creature("elephant", size=1.6, shown_at=0.5, ground=-26).perform({
         "Idle": do.idle(1.95), "Idle_EB": do.idle_blink(1.95), "Eat": do.eat_leaves()})
 
 
