@@ -102,7 +102,7 @@ def fields(chance):
     for start, posts in ((660, 6), (1100, 6), (1840, 4), (2340, 6)):
         yield from (stand("#rails", start + 44 * i, 296) for i in range(posts - 1))
         yield from (stand("#post", start + 44 * i, 296) for i in range(posts))
-    yield stand("#hill-sign", 2880, 296)
+    yield stand("#hill-sign", 2740, 296)
     yield from scatter(chance, 70, lambda x: far_edge(x) + 60, lambda x: meadow(x) - 40, 0.55)
 
 
