@@ -1,0 +1,106 @@
+#include "engine/store/KeyValueStore.h"
+#include "tests/support/ScratchAssetsTest.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+using engine::KeyValueStore;
+
+namespace {
+
+class Store : public ScratchFolder, public testing::Test {
+protected:
+    const std::filesystem::path file = folder / "settings.json";
+};
+
+TEST_F(Store, ValuesKeepTheirTypesOverARestart)
+{
+    KeyValueStore first(file);
+    first.setBool("flag", true);
+    first.setInt("count", -2147483647 - 1);
+    first.setFloat("whole", 1);
+    first.setFloat("third", 1.0F / 3);
+    first.setString("name", "Kätzchen \"1\"\n");
+    first.setString("not UTF-8", "\xFF");
+    first.setFloat("not a number", NAN);
+
+    const KeyValueStore second(file);
+    EXPECT_TRUE(second.getBool("flag"));
+    EXPECT_EQ(second.getInt("count"), -2147483647 - 1);
+    EXPECT_EQ(second.getFloat("whole"), 1);
+    EXPECT_EQ(second.getFloat("third"), 1.0F / 3);
+    EXPECT_EQ(second.getString("name"), "Kätzchen \"1\"\n");
+    EXPECT_EQ(second.getInt("name", 7), 7);
+    EXPECT_EQ(second.getInt("absent", 7), 7);
+}
+
+TEST_F(Store, AnUnchangedValueIsNotWritten)
+{
+    KeyValueStore store(file);
+    store.setInt("count", 1);
+    std::filesystem::remove(file);
+    store.setInt("count", 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A limit on the size of files kills the writer after exactly that many bytes.
+TEST_F(Store, AKillAtAnyByteOfAWriteLeavesTheOldContentsOrTheNew)
+{
+    KeyValueStore(file).setString("language", "Finnish");
+    bool killed = true;
+    rlim_t bytes = 0;
+    for (; killed; ++bytes) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            KeyValueStore(file).setInt("count", 5);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        killed = WIFSIGNALED(status);
+        const KeyValueStore after(file);
+        ASSERT_EQ(after.getString("language"), "Finnish");
+        ASSERT_EQ(after.getInt("count"), killed ? 0 : 5);
+    }
+    EXPECT_GT(bytes, 20U);
+}
+
+TEST_F(Store, ADamagedFileIsKeptAside)
+{
+    for (const std::string& damaged :
+         {std::string(R"({"count": 1)"), std::string(), std::string("[1]"), std::string(100000, '[')}) {
+        write("settings.json", damaged);
+        KeyValueStore store(file);
+        EXPECT_EQ(store.getInt("count"), 0);
+        store.setInt("count", 2);
+        EXPECT_EQ(KeyValueStore(file).getInt("count"), 2);
+        EXPECT_EQ(engine::readFile(folder / "settings.json.damaged"), damaged);
+    }
+}
+
+TEST_F(Store, OneBadValueDoesNotCostTheOthers)
+{
+    write("settings.json", R"({"big": 4294967297, "list": [], "count": 3})");
+    const KeyValueStore store(file);
+    EXPECT_EQ(store.getInt("big", -1), -1);
+    EXPECT_EQ(store.getInt("count"), 3);
+}
+
+TEST_F(Store, WhenItCannotBeWrittenItSaysSoOnceAndWorksFromMemory)
+{
+    write("in the way", "");
+    testing::internal::CaptureStderr();
+    KeyValueStore store(folder / "in the way" / "settings.json");
+    for (int count = 1; count <= 3; ++count)
+        store.setInt("count", count);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Cannot write [^\n]*\n"));
+    EXPECT_EQ(store.getInt("count"), 3);
+}
+
+} // namespace
