@@ -47,7 +47,7 @@ TREES = [(3786, 240), (1103, 1509), (3212, 1397), (3824, 1107), (3118, 791), (11
 BARE = [(3010, 260, 350, 190), (1680, 245, 360, 190), (2340, 170, 520, 120), (1100, 140, 460, 130), (0, 0, 1080, 770),
         (520, 1430, 480, 190), (2234, 1330, 240, 150), (2800, 1990, 680, 130), (3700, 2020, 520, 120), (2270, 2080, 110, 120)]
 
-# Piece, how many, its range of scales, and the room it needs.
+# Piece, how many at most, its range of scales, and the room it needs.
 PLANTS = [("pine", 14, (.45, .62), 150), ("bush", 40, (.45, .75), 80), ("rock", 16, (.4, .7), 56),
           ("flowers", 130, (.75, 1), 50), ("mushroom", 14, (.7, 1), 36), ("tuft", 190, (.6, 1), 38)]
 
@@ -84,10 +84,10 @@ def scenery():
     taken += [(x, y - 20, 135) for x, y in STOPS] + [(x, y + 90, 90) for x, y in TREES]
     taken += [(*along(index, step / 12), 56) for index in range(len(PIECES)) for step in range(12)]
     for piece, count, scales, room in PLANTS:
-        while count:
+        for _ in range(count * 40):
             x, y = chance.uniform(0, WIDTH), chance.uniform(10, 2110)
             middle = y + room * .5
-            if all(math.hypot((x - a) / w, (y + up - b) / h) > 1 for a, b, w, h in BARE for up in (0, room)) and \
+            if count and all(math.hypot((x - a) / w, (y + up - b) / h) > 1 for a, b, w, h in BARE for up in (0, room)) and \
                     all(math.hypot(x - a, middle - b) > room + other for a, b, other in taken):
                 things.append((piece, x, y, chance.uniform(*scales), chance.choice(PETALS)))
                 taken.append((x, middle, room * .7))
