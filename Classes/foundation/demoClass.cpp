@@ -45,3 +45,8 @@ void demoClass::ShowFullScreenAd()
 {
     AppDelegate::ShowFullScreenAd();
 }
+
+void demoClass::backKeyOnTitle()
+{
+    tellActivity("getInstance");
+}

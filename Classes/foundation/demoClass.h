@@ -11,6 +11,8 @@ public:
     // For kSharedPicture, which the caller has saved in the writable folder.
     static void Open_Share_Sheet();
     static void ShowFullScreenAd();
+    // The game does not close by itself: what the back key does on the title screen is up to the host.
+    static void backKeyOnTitle();
 
     static constexpr const char* kSharedPicture = "Image_Save.png";
 };

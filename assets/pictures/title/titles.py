@@ -8,6 +8,7 @@ from baker import svg
 HERE = Path(__file__).parent
 ENGLISH = 13
 CENTRE = (748, 528)  # of the English sign, in the title screen's coordinates
+FATTENING = {"Comic Neue": 3.5, "WenQuanYi Micro Hei": 0}
 UPPER, LOWER = "#ff9a3c", "#ffd447"
 
 # The trimmings in the sign's own coordinates, by the number of the English piece that shows each.
@@ -39,7 +40,7 @@ def fitted(words, font, colour, middle, width, height):
     wide = min(width / (right - left), tall * 1.11)
     return (f'<g transform="translate(0 {middle}) scale({wide:.3f} {tall:.3f}) '
             f'translate({100 - (left + right) / 2} {200 - (top + bottom) / 2})">'
-            f'{lettering(words, font, colour, 6 if font == "Comic Neue" else 2)}</g>')
+            f'{lettering(words, font, colour, FATTENING.get(font, 1))}</g>')
 
 
 def trimming(number):
@@ -57,7 +58,7 @@ def translated(upper, lower, font=None):
 def english():
     """Each piece with the place and anchor that the title screen gives it, and its size."""
     def half(words, anchor):
-        return f'<g transform="translate(4 70) scale(1.2 1.14)" text-anchor="{anchor}">{lettering(words, "Comic Neue", LOWER, 7)}</g>'
+        return f'<g transform="translate(4 70) scale(1.2 1.14)" text-anchor="{anchor}">{lettering(words, "Comic Neue", LOWER, 6)}</g>'
 
     return {1: ((723, 482), .5, (620, 390), '<use href="_sign.svg#sign"/>'),
             2: ((489, 550), .5, (110, 120), trimming(2)),
