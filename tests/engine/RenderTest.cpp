@@ -1,0 +1,137 @@
+#include "engine/render/Renderer.h"
+#include "tests/support/EngineTest.h"
+#include "tools/drive/OffscreenContext.h"
+
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kClear{0, 0, 0, 0};
+
+// Draws on a surface half as wide as the design frame and a quarter as high.
+class Render : public EngineTest {
+protected:
+    Render() : EngineTest({.dataFolder = {}, .assetFolder = makeTemporaryFolder()})
+    {
+        running.setSurfaceSize(512, 192);
+    }
+    ~Render() override { std::filesystem::remove_all(stepped.assetFolder()); }
+
+    Sprite* add(const std::string& file, int side, const std::function<Colour(int, int)>& colourAt)
+    {
+        Image image{side, side, {}};
+        for (int index = 0; index < side * side; ++index)
+            image.pixels.push_back(colourAt(index % side, index / side));
+        writePng(image, stepped.assetFolder() / file);
+        Sprite* sprite = stage->addChild(Sprite::create(file));
+        sprite->setPosition(512, 384);
+        return sprite;
+    }
+    // Red above, blue below and to the left, clear in the remaining quarter.
+    Sprite* addFlag()
+    {
+        return add("flag.png", 400, [](int x, int y) { return y < 200 ? kRed : (x < 200 ? kBlue : kClear); });
+    }
+    testing::AssertionResult shows(Vec2 point, Colour wanted, int tolerance = 2)
+    {
+        running.draw();
+        const Colour got = Renderer::readPixels(512, 192).at(static_cast<int>(point.x / 2),
+                                                             static_cast<int>((768 - point.y) / 4));
+        if (std::max({std::abs(got.r - wanted.r), std::abs(got.g - wanted.g), std::abs(got.b - wanted.b)}) <=
+            tolerance)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << +got.r << " " << +got.g << " " << +got.b;
+    }
+
+    std::optional<OffscreenContext> context{std::in_place, 512, 192};
+};
+
+TEST_F(Render, PicturesStandUprightFlipTurnAndBlend)
+{
+    add("ground.png", 600, [](int, int) { return Colour{0, 255, 0}; });
+    Sprite* flag = addFlag();
+    EXPECT_TRUE(shows({412, 484}, kRed));
+    EXPECT_TRUE(shows({412, 284}, kBlue));
+    EXPECT_TRUE(shows({612, 284}, {0, 255, 0}));
+    EXPECT_TRUE(shows({100, 384}, kBlack));
+    flag->setFlipX(true);
+    EXPECT_TRUE(shows({612, 284}, kBlue));
+    flag->setRotation(90);
+    EXPECT_TRUE(shows({612, 284}, kRed));
+    flag->setRotation(0);
+    flag->setOpacity(128);
+    EXPECT_TRUE(shows({412, 484}, {128, 127, 0})) << "a faded opaque picture is blended after all";
+}
+
+TEST_F(Render, OpacityStaysWithItsNodeAndShrunkPicturesDoNotShimmer)
+{
+    Sprite* flag = addFlag();
+    Sprite* stripes = add("stripes.png", 400, [](int x, int) { return x % 8 < 4 ? Colour{} : kBlack; });
+    flag->addChild(stripes)->setPosition(200, 200);
+    flag->setOpacity(0);
+    stripes->setScale(0.12F);
+    for (const float x : {200.0F, 200.4F, 201.1F}) {
+        stripes->setX(x);
+        EXPECT_TRUE(shows({512, 384}, {128, 128, 128}, 10));
+    }
+}
+
+TEST_F(Render, PicturesOutliveTheCacheAndTheContext)
+{
+    addFlag();
+    EXPECT_TRUE(shows({412, 484}, kRed));
+    textures().removeAll();
+    EXPECT_TRUE(shows({412, 484}, kRed));
+    context.emplace(512, 192);
+    running.contextRecreated();
+    EXPECT_TRUE(shows({412, 484}, kRed));
+}
+
+TEST_F(Render, TheFadeGoesThroughBlack)
+{
+    addFlag();
+    director().replaceScene(TransitionFade::create(2, Scene::create()));
+    step(0.5);
+    EXPECT_TRUE(shows({412, 484}, {131, 0, 0}));
+}
+
+TEST_F(Render, ASceneIsSavedAtItsOwnSizeAndFailureIsTold)
+{
+    addFlag();
+    ASSERT_TRUE(director().saveImage(*stage, {1024, 768}, "saved.png"));
+    const Image saved = readImage(stepped.writableFolder() / "saved.png");
+    EXPECT_EQ(saved.width, 1024);
+    EXPECT_EQ(saved.at(412, 284), kRed);
+    EXPECT_FALSE(director().saveImage(*stage, {1024, 768}, "nowhere/saved.png"));
+    EXPECT_TRUE(shows({412, 484}, kRed));
+}
+
+TEST_F(Render, BadPicturesAreReportedAndShowNothing)
+{
+    addFlag();
+    std::filesystem::resize_file(stepped.assetFolder() / "flag.png", 200);
+    std::ofstream(stepped.assetFolder() / "words.png") << "not a picture";
+    for (const char* file : {"words.png", "absent.png"})
+        EXPECT_TRUE(stage->addChild(Sprite::create(file))->boundingBox().empty());
+    EXPECT_TRUE(shows({412, 484}, kBlack));
+    EXPECT_TRUE(shows({412, 484}, kBlack));
+    EXPECT_EQ(stepped.missing, (std::vector<std::string>{"words.png", "absent.png", "flag.png"}));
+}
+
+TEST(Coverage, LeavesOutClearBordersAndBlendsOnlyEdges)
+{
+    Image image{1024, 1024, std::vector(1024 * 1024, kClear)};
+    for (int y = 256; y < 768; ++y)
+        std::fill_n(&image.at(256, y), 512, kRed);
+    const Coverage coverage = Coverage::of(image);
+    EXPECT_EQ(coverage.bounds, (Rect{224, 224, 576, 576}));
+    EXPECT_EQ(coverage.opaque, (std::vector{Rect{288, 288, 448, 448}}));
+    EXPECT_EQ(coverage.blended.size(), 4);
+}
+
+} // namespace
