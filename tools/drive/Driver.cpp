@@ -4,6 +4,7 @@
 #include "Classes/foundation/HostNotices.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 #include <cxxabi.h>
@@ -172,11 +173,11 @@ void Driver::shot(const std::string& file)
         throw std::runtime_error("cannot write '" + file + "'");
 }
 
-std::string Driver::sceneName() const
+std::string Driver::nameOf(const engine::Scene& scene)
 {
-    if (engine::director().isInTransition())
+    if (dynamic_cast<const engine::Transition*>(&scene))
         return "transition";
-    const engine::Node& layer = *engine::director().runningScene()->children().front();
+    const engine::Node& layer = *scene.children().front();
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr), std::free);
     return name.get();
@@ -190,6 +191,7 @@ json Driver::state()
             if (std::string name = node.contentName(); !name.empty())
                 nodes.push_back(describe(node, toWorld, std::move(name)));
         });
-    return {{"time", host_.now()},    {"scene", sceneName()}, {"nodes", std::move(nodes)},
-            {"sounds", host_.sounds}, {"host", host_.calls},  {"missing", host_.missing}};
+    return {{"time", host_.now()},       {"scene", nameOf(*engine::director().runningScene())},
+            {"nodes", std::move(nodes)}, {"sounds", host_.sounds},
+            {"host", host_.calls},       {"missing", host_.missing}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/scene/Layer.h"
 #include "tools/drive/OffscreenContext.h"
 #include "tools/drive/SteppedHost.h"
 
@@ -31,7 +32,8 @@ protected:
     virtual nlohmann::json execute(const std::string& command, std::istringstream& words);
     virtual void runFrame();
     void draw();
-    std::string sceneName() const;
+    // The class of the scene's layer, or "transition".
+    static std::string nameOf(const engine::Scene& scene);
 
 private:
     void step(std::istringstream& words);
