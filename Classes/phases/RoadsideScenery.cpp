@@ -23,6 +23,11 @@ const Planting kStaggeredRow = {
     "Phase6_tree.png",
     {{190, 435}, {600, 285}, {1010, 285}, {1420, 285}, {1830, 435}, {2240, 435}, {2650, 285}, {3260, 435}}};
 
+const Planting& treesOf(RoadsideScenery::TreeRow row)
+{
+    return row == RoadsideScenery::TreeRow::Straight ? kStraightRow : kStaggeredRow;
+}
+
 void plantSwaying(Node* layer, const Planting& planting)
 {
     for (const Vec2 foot : planting.feet) {
@@ -49,6 +54,11 @@ Layer* RoadsideScenery::createRoad(Node* parent, TreeRow row)
     createSprite(road, "Phase6_MainBg_1.png", fit(1024, 384));
     createSprite(road, "Phase6_slop.png", fit(3072, 384));
     plant(road);
-    plantSwaying(road, row == TreeRow::Straight ? kStraightRow : kStaggeredRow);
+    plantSwaying(road, treesOf(row));
     return road;
+}
+
+Vec2 RoadsideScenery::firstTreeOf(TreeRow row)
+{
+    return fit(*treesOf(row).feet.begin());
 }

@@ -12,4 +12,5 @@ public:
     static void plant(Node* layer);
     // A new layer with the flat road, the hill at its end, the scenery and the row of trees.
     static Layer* createRoad(Node* parent, TreeRow row);
+    static Vec2 firstTreeOf(TreeRow row);
 };
