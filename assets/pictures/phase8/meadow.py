@@ -63,7 +63,7 @@ def duck_pond():
 
 
 def wild_flowers(rng):
-    spots = [(x + rng.randint(-14, 14), rng.randint(8, 440)) for x in range(LEFT, LEFT + WIDTH, 15)]
+    spots = [(x + rng.randint(-14, 14), rng.randint(8, 424)) for x in range(LEFT, LEFT + WIDTH, 15)]
     for x, y in sorted(spots, key=lambda spot: -spot[1]):
         if any(left < x < right and bottom < y < top for left, bottom, right, top in BARE):
             continue
@@ -76,7 +76,7 @@ def wild_flowers(rng):
 
 def pictures():
     rng = random.Random(8)
-    shapes = [*hedge(rng), *lawn(rng), *path(rng), *duck_pond(), *fence(1290, 2430, 424), *wild_flowers(rng)]
+    shapes = [*hedge(rng), *lawn(rng), *path(rng), *duck_pond(), *fence(1270, 2470, 452), *wild_flowers(rng)]
     yield "Phase8_grass2.png", f"""
         <svg xmlns="http://www.w3.org/2000/svg" width="4000" height="{HEIGHT}" viewBox="{LEFT} {-HEIGHT} {WIDTH} {HEIGHT}" preserveAspectRatio="none">
           <style>@import url(../../shared/palette.css);</style>

@@ -3,10 +3,10 @@
 import math
 
 # Middle and length of each wavelet, from the picture's top left corner.
-WAVELETS = [(60, 50, 60), (290, 22, 70), (470, 40, 56), (610, 100, 64), (190, 110, 50),
-            (400, 130, 76), (40, 190, 60), (290, 205, 66), (540, 190, 54)]
+WAVELETS = [(44, 70, 60), (270, 56, 70), (460, 62, 56), (590, 104, 64), (160, 120, 50),
+            (390, 130, 76), (44, 180, 60), (260, 205, 66), (450, 210, 54)]
 # Sideways place and largest radius of each bubble.
-BUBBLES = [(62, 7), (76, 5), (68, 4)]
+BUBBLES = [(166, 7), (178, 5), (172, 4)]
 
 
 def drawing(width, height, shapes):
@@ -25,7 +25,7 @@ def wavelets(time):
 def bubbles(time):
     for index, (x, radius) in enumerate(BUBBLES):
         age = (time + index / len(BUBBLES)) % 1
-        yield (f'<circle cx="{x + 25 + 3 * math.sin(age * math.tau):.1f}" cy="{76 - 62 * age:.1f}" '
+        yield (f'<circle cx="{x + 3 * math.sin(age * math.tau):.1f}" cy="{62 - 50 * age:.1f}" '
                f'r="{radius * (0.5 + 0.7 * age):.1f}" stroke-width="2.5" fill="#ffffff" fill-opacity=".3" '
                f'opacity="{min(1, 3 * (1 - age)):.2f}"/>')
 
@@ -34,4 +34,4 @@ def pictures():
     for frame in range(8):
         yield f"Phase8_WaterAnim_{2 * frame + 1}.png", drawing(760, 230, wavelets(frame / 8))
     for frame in range(10):
-        yield f"phase8_fish01_0019{frame + 1}.png", drawing(110, 90, bubbles(frame / 10))
+        yield f"phase8_fish01_0019{frame + 1}.png", drawing(190, 110, bubbles(frame / 10))
