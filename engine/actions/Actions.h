@@ -34,6 +34,8 @@ IntervalAction* playFrames(const std::vector<std::string>& files, float secondsP
 IntervalAction* easeBackIn(IntervalAction* action);
 IntervalAction* easeBackOut(IntervalAction* action);
 IntervalAction* easeBounceOut(IntervalAction* action);
+IntervalAction* easeSineOut(IntervalAction* action);
+IntervalAction* easeSineInOut(IntervalAction* action);
 
 Action* call(std::function<void()> callback);
 Action* show();

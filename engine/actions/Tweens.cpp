@@ -214,6 +214,16 @@ IntervalAction* playFrames(const std::vector<std::string>& files, float secondsP
     return make<Frames>(files, secondsPerFrame);
 }
 
+IntervalAction* easeSineOut(IntervalAction* action)
+{
+    return eased(action, [](float t) { return std::sin(radians(90 * t)); });
+}
+
+IntervalAction* easeSineInOut(IntervalAction* action)
+{
+    return eased(action, [](float t) { return (1 - std::cos(radians(180 * t))) / 2; });
+}
+
 IntervalAction* easeBackIn(IntervalAction* action)
 {
     return eased(action, backIn);
