@@ -49,8 +49,8 @@ Action* say(std::initializer_list<const char*> voices)
 // The opening
 
 Phase8_new::Phase8_new()
-    : PhaseFrame(8), worldLayer(createWorld()), hints(createHints()), kittens(worldLayer), scenery(worldLayer),
-      lunch(worldLayer, hints), fish(worldLayer)
+    : PhaseFrame(8), worldLayer(createWorld()), hints(createHints()), kittens(worldLayer),
+      scenery(worldLayer), lunch(worldLayer, hints), fish(worldLayer)
 {
     addSettingPanel(kOverlayOrder);
     addParticleOverlay(worldLayer, kOverlayOrder);
@@ -263,7 +263,8 @@ void Phase8_new::StartFishEat()
 
 void Phase8_new::SetFishEat()
 {
-    run(say({"HEY SO MANY FISHES .mp3", "LET'S GIVE SOME FOOD TO THEM .mp3", "WOW THE POND IS SO BEAUTIFUL .mp3"}));
+    run(say({"HEY SO MANY FISHES .mp3", "LET'S GIVE SOME FOOD TO THEM .mp3",
+             "WOW THE POND IS SO BEAUTIFUL .mp3"}));
     audio().stopEffect(footstepsId);
     loopSound("Water Ambiance.mp3");
     tinState = TinState::Offered;

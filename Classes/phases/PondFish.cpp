@@ -79,8 +79,8 @@ void PondFish::swimToAndFro()
     for (SkeletonNode* one : fish) {
         playChain(one, {"Idle_EB", "Swim_EB"}, Last::Loops);
         const auto lap = [one](float facing, float distance) {
-            return sequence(scaleTo(0.001F, Vec2{facing * one->scaleX(), one->scaleY()}), moveBy(4, fit(distance, 0)),
-                            delay(1));
+            return sequence(scaleTo(0.001F, Vec2{facing * one->scaleX(), one->scaleY()}),
+                            moveBy(4, fit(distance, 0)), delay(1));
         };
         one->run(sequence(delay(2), forever(lap(-1, -400), lap(1, 400))));
     }

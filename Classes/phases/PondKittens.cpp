@@ -105,7 +105,8 @@ void PondKittens::walkToDucks(float wait)
         SkeletonNode* side = sideKittens[pupil];
         turnAndWalk(side);
         standKittens[pupil]->run(sequence(delay(wait), hide()));
-        side->run(sequence(delay(wait), show(), moveBy(3, fit(role.pastTables, 0)), moveTo(3, fit(role.atDuckPond)),
+        side->run(sequence(delay(wait), show(), moveBy(3, fit(role.pastTables, 0)),
+                           moveTo(3, fit(role.atDuckPond)),
                            AddAnimation::create(side, kTrack, "Idle_EB", true)));
     }
 }
@@ -143,8 +144,8 @@ void PondKittens::eat(Pupil eater)
         if (pupil == eater || !coinFlip())
             continue;
         standKittens[pupil]->stopAllActions();
-        PlayReaction(standKittens[pupil],
-                     pupil == Mike ? Chain{"Clap_Step_1", "Clap_Step_2", "Clap_Step_3"} : Chain{"Clap", "Idle_EB"});
+        PlayReaction(standKittens[pupil], pupil == Mike ? Chain{"Clap_Step_1", "Clap_Step_2", "Clap_Step_3"}
+                                                        : Chain{"Clap", "Idle_EB"});
     }
 }
 
