@@ -1,5 +1,6 @@
 #include "Classes/foundation/Builders.h"
 
+#include "Classes/foundation/Random.h"
 #include "Classes/foundation/SkeletonDataCache.h"
 
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 position, int zOrder)
@@ -44,6 +45,13 @@ Sprite* addShadow(Node* figure, const std::string& file, Vec2 position, Vec2 sca
     Sprite* shadow = createSprite(figure, file, position, -1);
     shadow->setScale(scale);
     return shadow;
+}
+
+void swayInWind(Node* plant, float degrees)
+{
+    const float seconds = randomBetween(2, 3);
+    const float lean = coinFlip() ? -degrees : degrees;
+    plant->run(forever(rotateBy(seconds, lean), rotateBy(2 * seconds, -2 * lean), rotateBy(seconds, lean)));
 }
 
 std::string numbered(const std::string& stem, int number, const std::string& ending)

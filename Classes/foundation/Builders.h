@@ -14,6 +14,8 @@ SkeletonNode* createSkeleton(Node* parent, const std::string& name, Vec2 positio
                              int zOrder = 0);
 // A picture that goes wherever the figure goes, drawn behind it.
 Sprite* addShadow(Node* figure, const std::string& file, Vec2 position, Vec2 scale = {1, 1});
+// Rocks a plant about its anchor for ever, this far each way, at a pace of its own.
+void swayInWind(Node* plant, float degrees);
 
 // numbered("Map_", 3) is "Map_3.png".
 std::string numbered(const std::string& stem, int number, const std::string& ending = ".png");

@@ -1,7 +1,6 @@
 #include "Classes/phases/PondScenery.h"
 
 #include "Classes/foundation/Builders.h"
-#include "Classes/foundation/Random.h"
 
 namespace {
 
@@ -144,13 +143,6 @@ constexpr Row kRows[] = {
     {kNearFlowers, {3170, 48}},
 };
 
-void sway(Node* tree)
-{
-    const float seconds = randomBetween(2, 3);
-    const float lean = coinFlip() ? -2.5F : 2.5F;
-    tree->run(forever(rotateBy(seconds, lean), rotateBy(2 * seconds, -2 * lean), rotateBy(seconds, lean)));
-}
-
 } // namespace
 
 PondScenery::PondScenery(Layer* world)
@@ -167,7 +159,7 @@ PondScenery::PondScenery(Layer* world)
     }
     for (int tag = 1; tag <= kLastTag; ++tag) {
         if (Node* tree = world->childByTag(tag))
-            sway(tree);
+            swayInWind(tree, 2.5F);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Classes/phases/RoadsideScenery.h"
 
 #include "Classes/foundation/Builders.h"
-#include "Classes/foundation/Random.h"
 
 namespace {
 
@@ -33,10 +32,7 @@ void plantSwaying(Node* layer, const Planting& planting)
     for (const Vec2 foot : planting.feet) {
         Sprite* plant = createSprite(layer, planting.picture, fit(foot));
         plant->setAnchor({0.5F, 0});
-        const float seconds = randomBetween(2, 3);
-        const float lean = coinFlip() ? -3 : 3;
-        plant->run(
-            forever(rotateBy(seconds, lean), rotateBy(2 * seconds, -2 * lean), rotateBy(seconds, lean)));
+        swayInWind(plant, 3);
     }
 }
 
