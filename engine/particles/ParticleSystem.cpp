@@ -122,6 +122,12 @@ void ParticleSystem::restart()
     state_->owed = 0;
 }
 
+void ParticleSystem::setPicture(const std::string& file)
+{
+    if (TexturePtr texture = textures().get(file); texture && state_->texture)
+        state_->texture = std::move(texture);
+}
+
 bool ParticleSystem::isEmitting() const
 {
     return state_->emitting;

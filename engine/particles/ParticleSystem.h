@@ -21,6 +21,8 @@ public:
     // Removes every particle and emits from the beginning.
     void restart();
     bool isEmitting() const;
+    // In place of the picture that the file names; a missing one changes nothing.
+    void setPicture(const std::string& file);
 
     std::string contentName() const override;
     Rect localBox() const override;
