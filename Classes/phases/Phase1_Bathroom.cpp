@@ -47,9 +47,10 @@ bool Phase1_Bathroom::touchDuck(Vec2 point)
     return duck->hit(point) && bounce(duck);
 }
 
-bool Phase1_Bathroom::touchCurtains(Vec2 point)
+void Phase1_Bathroom::touchCurtains(Vec2 point)
 {
     const Vec2 corner = fit(0, 390);
     const Vec2 size = fit(370, 400);
-    return Rect{corner.x, corner.y, size.x, size.y}.contains(point) && bounce(curtains);
+    if (Rect{corner.x, corner.y, size.x, size.y}.contains(point))
+        bounce(curtains);
 }

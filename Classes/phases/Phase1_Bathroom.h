@@ -7,9 +7,9 @@ class Phase1_Bathroom {
 public:
     explicit Phase1_Bathroom(Layer* scene);
 
-    // Each bounces when touched, unless it still is, and says whether it took the touch.
+    // Each bounces when touched. A duck that still is bouncing lets the touch through, and gives false.
     bool touchDuck(Vec2 point);
-    bool touchCurtains(Vec2 point);
+    void touchCurtains(Vec2 point);
 
 private:
     Sprite* duck = nullptr;

@@ -45,8 +45,10 @@ void View::fingerDown(const Touch& touch)
 {
     const Vec2 point = toNodeSpace(touch.location);
     kitten->cheerUp();
-    if (!bathroom.touchDuck(point) && !touchTool(point, touch.finger) && !touchTap(point))
-        bathroom.touchCurtains(point);
+    if (bathroom.touchDuck(point) || touchTool(point, touch.finger))
+        return;
+    touchTap(point);
+    bathroom.touchCurtains(point);
 }
 
 bool View::touchTool(Vec2 point, int finger)
@@ -67,12 +69,14 @@ bool View::touchTool(Vec2 point, int finger)
     return true;
 }
 
-bool View::touchTap(Vec2 point)
+void View::touchTap(Vec2 point)
 {
-    if ((step != Step::OpenTap && step != Step::CloseTap) || !basin.tapHandle->hit(point))
-        return false;
-    step == Step::OpenTap ? openTap() : closeTap();
-    return true;
+    if (!basin.tapHandle->hit(point))
+        return;
+    if (step == Step::OpenTap)
+        openTap();
+    else if (step == Step::CloseTap)
+        closeTap();
 }
 
 // Only the finger that took a tool moves it or lets it go: small children rest their other hand on the

@@ -50,7 +50,7 @@ private:
     void fingerMoved(const Touch& touch) override;
     void fingerUp(const Touch& touch) override;
     bool touchTool(Vec2 point, int finger);
-    bool touchTap(Vec2 point);
+    void touchTap(Vec2 point);
 
     void offer(Step next, std::vector<Sprite*> tools, Vec2 hand, float wait = 0);
     void pauseAt(Step next, float seconds);

@@ -35,6 +35,9 @@ const Names kStoryboard = {
     "phase1_brush 2.png",     "phase1_tooth-picks.png",      "phase1_glass-Empty.png",
     "phase1_cock-Closed.png", "phase1_cock-Open.png",        "phase1_glass-Fill_Anim6.png",
     "phase1_towl.png",        "phase1_mouth-freshber-1.png", "phase1_towl.png"};
+// Things to tap out of turn, by how their pictures' names begin.
+const std::pair<const char*, Vec2> kAlwaysThere[] = {
+    {"phase1_tooth-pest", {170, 90}}, {"phase1_cock", {570, 300}}, {"phase1_brush1", {860, 395}}};
 enum Hint { Brushing = 3, Picking = 4, OpeningTap = 6, Wiping = 9 };
 
 class Phase1 : public testing::Test {
@@ -122,9 +125,10 @@ TEST_F(Phase1, WrongTapsDoNothingAndEveryToolLetGoEarlyFliesBack)
         const Vec2 home = placeOf(thing);
 
         const Names soundsBefore = game.state().heardOf({kTapSound, "Tap_On.mp3"});
-        for (const Vec2 wrong : {kBareWall, Vec2{190, 90}, Vec2{560, 320}, Vec2{850, 360}}) {
-            if (!game.state().get(thing).box.contains(wrong))
-                game.tap(wrong);
+        game.tap(kBareWall);
+        for (const auto& [kind, point] : kAlwaysThere) {
+            if (!thing.starts_with(kind))
+                game.tap(point);
         }
         EXPECT_EQ(game.state().heardOf({kTapSound, "Tap_On.mp3"}), soundsBefore);
 
@@ -134,7 +138,7 @@ TEST_F(Phase1, WrongTapsDoNothingAndEveryToolLetGoEarlyFliesBack)
             EXPECT_FALSE(game.state().seen(kHome));
             game.up({900, 30});
             game.step(0.3);
-            EXPECT_LT((placeOf(thing) - home).length(), 1);
+            EXPECT_LT((placeOf(thing) - home).length(), 10) << "a pulse moves its centre a little";
             EXPECT_TRUE(game.state().seen(kHome));
             EXPECT_FALSE(game.state().seen(kRing));
         }

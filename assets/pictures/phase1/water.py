@@ -3,6 +3,7 @@
 INK = 'stroke="#5b3a36" stroke-width="4" stroke-linejoin="round"'
 RIM, FOOT, HEIGHT = 56, 42, 142  # the glass: half its width at each end, and its height
 FULL = 0.84
+LEFT_TO_DRINK = (FULL, 0.78, 0.68, 0.55, 0.35, 0)
 
 
 def drawing(width, height, body):
@@ -21,7 +22,7 @@ def glass(top, level, tilt=0.0):
         return half, y, f"M{-half} {y}L{-FOOT} {foot}A{FOOT} {bulge} 0 0 0 {FOOT} {foot}L{half} {y}"
 
     outline = filled_to(1)[2] + f"A{RIM} 12 0 0 0 {-RIM} {top}z"
-    parts = [f'<path d="{outline}" fill="#eaf8ff" fill-opacity=".8"/>']
+    parts = [f'<path d="{outline}" fill="#d6f1ff" fill-opacity=".88"/>']
     if level:
         half, y, side = filled_to(level)
         parts.append(f'<path d="{side}z" fill="#5cc4f0"/><ellipse cy="{y}" rx="{half}" ry="10" fill="#b5e8fb"/>')
@@ -48,9 +49,11 @@ def stream(frame):
     drops = "".join(f'<circle cx="{-12 + side * (14 + 4 * step)}" cy="{38 - 14 * step + 2.5 * step ** 2}" r="{5 - step / 2}"/>'
                     for side, step in ((-1, frame), (1, (frame + 2) % 5)))
     return drawing(100, 180, (
-        f'<g fill="#8fdcf8" stroke="#48b1e4" stroke-width="2">{drops}'
-        f'<path d="M-22-88q{sway} 70 -2 130q12 9 24 0q{sway - 2} -60 -2-130z"/></g>'
-        '<path d="M-15-86v124" stroke="#fff" stroke-width="4" stroke-linecap="round" '
+        '<linearGradient id="sinking" x2="0" y2="1"><stop offset=".4" stop-color="#6ccbf2"/>'
+        '<stop offset="1" stop-color="#6ccbf2" stop-opacity="0"/></linearGradient>'
+        f'<path d="M-22-88q{sway} 70 -2 130h24q{sway - 2} -60 -2-130z" fill="url(#sinking)"/>'
+        f'<g fill="#fff" fill-opacity=".8">{drops}</g>'
+        '<path d="M-15-86v84" stroke="#fff" stroke-width="4" stroke-linecap="round" '
         f'stroke-dasharray="18 27" stroke-dashoffset="{-9 * frame}"/>'))
 
 
@@ -60,4 +63,4 @@ def pictures():
         yield f"phase1_water_{frame + 1}.png", stream(frame)
     for frame in range(6):
         yield f"phase1_glass-Fill_Anim{frame + 1}.png", standing_glass(FULL * (frame + 1) / 6)
-        yield f"phase1_glass-Drink_Anim{frame + 1}.png", drawing(140, 216, glass(-56, FULL * (5 - frame) / 5, frame / 5))
+        yield f"phase1_glass-Drink_Anim{frame + 1}.png", drawing(140, 216, glass(-56, LEFT_TO_DRINK[frame], frame / 5))
