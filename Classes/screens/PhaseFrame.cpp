@@ -55,6 +55,10 @@ void PhaseFrame::addSettingPanel(int zOrder)
     panel->nextMenu->setVisible(false);
     panel->setScaleX(frame.panelScaleX);
     panel->setX(frame.panelX);
+    // A shifted panel and the layout offset together would push part of the home button off the screen.
+    const float overhang = panel->toNodeSpace({}).x - panel->homeItem->boundingBox().x;
+    if (overhang > 0)
+        panel->homeItem->setX(panel->homeItem->x() + overhang + 8);
     if (frame.nextX)
         panel->nextMenu->setPosition(fit(*frame.nextX, 711) +
                                      Vec2{frame.nextFollowsOffset ? I5_Width : 0, 0});
