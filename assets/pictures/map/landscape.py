@@ -13,11 +13,14 @@ STOPS = [(517, 713), (1161, 384), (1871, 708), (2554, 391), (3229, 735), (3398, 
          (2701, 1161), (2640, 1740), (1909, 1394), (1286, 1777), (1906, 2050)]
 PIECES = [(852, 542), (1534, 557), (2189, 554), (2896, 533), (3306, 1046),
           (3059, 1299), (2676, 1477), (2298, 1557), (1570, 1567), (1622, 1914)]
+# Icons 10, 5 and 1 are drawn a little off their places (see icons.svg).
+CLEARINGS = [(x + 30, y - 20) if index in (1, 6, 10) else (x, y) for index, (x, y) in enumerate(STOPS)]
 
 # Piece, x, y, scale (negative for a mirror image) and the room that scattered plants leave it.
 LANDMARKS = [
-    ("cottage", 1540, 2030, 1, 190), ("washing", 1230, 2020, .9, 120), ("garage", 2266, 2062, 1, 130),
+    ("cottage", 1540, 2030, 1, 190), ("washing", 1250, 2020, .9, 120), ("garage", 2266, 2062, 1, 130),
     ("vegetables", 1830, 1700, .95, 150), ("fence", 1830, 1790, .9, 80), ("mushroom", 1600, 1730, 1, 30),
+    ("apple-tree", 2075, 2085, .5, 60), ("flowers", 1730, 2010, 1, 30), ("flowers", 1370, 1960, 1, 30), ("bush", 2040, 1870, .6, 60),
     ("school", 2150, 1620, .82, 170), ("bench", 2440, 1230, .9, 70), ("cart", 2010, 1110, .9, 90),
     ("bus-stop", 2490, 2046, .9, 40), ("windmill", 2940, 1400, .92, 130), ("haystack", 3090, 1560, .8, 60),
     ("sheep", 2960, 1040, 1, 60), ("sheep", 3130, 1120, -.85, 60), ("haystack", 3640, 1240, 1, 70),
@@ -38,8 +41,8 @@ LANDMARKS = [
 ]
 
 # Where the game plants its swaying trees (see LevelMap.cpp); their shadows are part of the ground.
-TREES = [(3786, 240), (1103, 1509), (3212, 1397), (3824, 1107), (3118, 791), (1100, 1930), (2090, 1840), (2400, 1690),
-         (1770, 1090), (2300, 990), (2590, 800), (3500, 1090), (3420, 1660), (2230, 650), (2330, 230), (3430, 150),
+TREES = [(3786, 240), (1103, 1509), (3212, 1397), (3824, 1107), (3118, 791), (1030, 1960), (3230, 1690), (2400, 1690),
+         (1690, 1000), (2300, 990), (2590, 800), (3500, 1090), (3420, 1660), (2230, 650), (2290, 250), (3430, 150),
          (1060, 780), (1700, 830), (2050, 290), (700, 870), (330, 850), (90, 1060), (1060, 1100), (940, 1680),
          (110, 1820), (660, 2010), (3080, 2080), (3900, 2130), (3990, 1420), (3950, 640), (3560, 780), (1470, 1290)]
 
@@ -49,7 +52,7 @@ BARE = [(3010, 260, 350, 190), (1680, 245, 360, 190), (2340, 170, 520, 120), (11
 
 # Piece, how many at most, its range of scales, and the room it needs.
 PLANTS = [("pine", 14, (.45, .62), 150), ("bush", 40, (.45, .75), 80), ("rock", 16, (.4, .7), 56),
-          ("flowers", 130, (.75, 1), 50), ("mushroom", 14, (.7, 1), 36), ("tuft", 190, (.6, 1), 38)]
+          ("flowers", 170, (.75, 1), 40), ("mushroom", 14, (.7, 1), 36), ("tuft", 230, (.6, 1), 30)]
 
 
 def bends(index):
@@ -81,7 +84,7 @@ def scenery():
     chance = random.Random(5)
     things = [(piece, x, y, scale, "#ff6b5e" if abs(scale) > .9 else "#b287f0") for piece, x, y, scale, _ in LANDMARKS]
     taken = [(x, y + room * .4, room) for _, x, y, _, room in LANDMARKS if room]
-    taken += [(x, y - 20, 135) for x, y in STOPS] + [(x, y + 90, 90) for x, y in TREES]
+    taken += [(x, y - 20, 135) for x, y in CLEARINGS] + [(x, y + 90, 90) for x, y in TREES]
     taken += [(*along(index, step / 12), 56) for index in range(len(PIECES)) for step in range(12)]
     for piece, count, scales, room in PLANTS:
         for _ in range(count * 40):
@@ -104,7 +107,7 @@ def ground():
     for colour, width, drop in [("#e0bd7c", 88, 3), ("#f7e3b0", 78, 0)]:
         parts.append(f'<g transform="translate(0 {drop})" stroke="{colour}" fill="{colour}">'
                      f'<path d="{whole}" fill="none" stroke-width="{width}"/>')
-        parts += [f'<ellipse cx="{x}" cy="{HEIGHT - y + 50}" rx="112" ry="56" stroke-width="{width - 50}"/>' for x, y in STOPS]
+        parts += [f'<ellipse cx="{x}" cy="{HEIGHT - y + 50}" rx="112" ry="56" stroke-width="{width - 50}"/>' for x, y in CLEARINGS]
         parts.append("</g>")
     parts += [f'<ellipse class="shadow" cx="{x}" cy="{HEIGHT - y - 4}" rx="66" ry="14"/>' for x, y in TREES]
     parts += scenery()

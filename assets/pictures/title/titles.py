@@ -26,9 +26,9 @@ def text(words, font, paint=""):
     return f'<text font-family="{font}" font-weight="bold" font-size="100" stroke-linejoin="round" {paint}>{words}</text>'
 
 
-def lettering(words, font, colour, weight):
+def lettering(words, font, colour, weight, rim=24):
     """Fat letters with a dark outline and a white rim, from their baseline's left end."""
-    coats = [("#fff", 24, 2), ("#5b3a36", 11, 3), ("#5b3a36", 11, 0), (colour, 0, 0)]
+    coats = [("#fff", rim, 2), ("#5b3a36", 11, 3), ("#5b3a36", 11, 0), (colour, 0, 0)]
     return "".join(text(words, font, f'y="{drop}" fill="{paint}" stroke="{paint}" stroke-width="{weight + extra}"')
                    for paint, extra, drop in coats)
 
@@ -58,12 +58,12 @@ def translated(upper, lower, font=None):
 def english():
     """Each piece with the place and anchor that the title screen gives it, and its size."""
     def half(words, anchor):
-        return f'<g transform="translate(4 70) scale(1.2 1.14)" text-anchor="{anchor}">{lettering(words, "Comic Neue", LOWER, 6)}</g>'
+        return f'<g transform="translate(4 70) scale(1.2 1.14)" text-anchor="{anchor}">{lettering(words, "Comic Neue", LOWER, 6, rim=0)}</g>'
 
     return {1: ((723, 482), .5, (620, 390), '<use href="_sign.svg#sign"/>'),
             2: ((489, 550), .5, (110, 120), trimming(2)),
-            3: ((755, 481), 1, (230, 170), f'<g transform="translate(-12)">{half("Voy", "end")}</g>'),
-            4: ((761, 490), 0, (220, 190), f'<g transform="translate(22)">{half("age", "start")}</g>'),
+            3: ((755, 481), 1, (230, 170), f'<g transform="translate(-6)">{half("Voy", "end")}</g>'),
+            4: ((761, 490), 0, (220, 190), f'<g transform="translate(8)">{half("age", "start")}</g>'),
             5: ((752, 590), .5, (480, 130), fitted("Pebble Cove", "Comic Neue", UPPER, -58, 430, 80)),
             6: ((637, 622), .5, (80, 150), trimming(6)),
             7: ((959, 531), .5, (140, 250), trimming(7)),

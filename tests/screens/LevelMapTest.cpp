@@ -1,0 +1,118 @@
+#include "tests/screens/Screens.h"
+
+using namespace testing;
+
+namespace {
+
+Vec2 mapPosition(Game& game)
+{
+    const Rect lowerLeftTile = game.state().all("Level_green_bg_3.png").back().box;
+    return {lowerLeftTile.x, lowerLeftTile.y + 1};
+}
+
+TEST(LevelMap, TheFirstMapToursTheDayAndIgnoresTouchesUntilItArrives)
+{
+    Game game;
+    settleOnTitle(game);
+    game.tap("Main_play.png");
+    game.waitForScene("LevelScreen");
+    game.step(2.2);
+    game.tap("Map_3.png");
+    // A finger that came down during the tour never takes hold of the map.
+    game.down({500, 300});
+    game.step(1.5);
+    game.slide({500, 300}, {700, 400});
+    game.up({700, 400});
+    game.step(2);
+    const State state = game.state();
+    EXPECT_EQ(state.scene, "LevelScreen");
+    EXPECT_THAT(mapPosition(game), IsAt(-1069, -1620));
+
+    game.tap("setting_home.png");
+    settleOnTitle(game);
+    game.tap("Main_play.png");
+    game.waitForScene("LevelScreen");
+    EXPECT_THAT(mapPosition(game), IsAt(0, 0)) << "no second tour";
+    game.step(30);
+    EXPECT_THAT(game.state().missing, IsEmpty());
+}
+
+TEST(LevelMap, FollowsTheFingerAsFarAsItsEdges)
+{
+    Game game;
+    game.openMap();
+    game.drag({500, 300}, {400, 450});
+    EXPECT_THAT(mapPosition(game), IsAt(-1169, -1470));
+
+    // With two fingers down the later one leads, and the map does not jump between them.
+    game.down({200, 200}, 0);
+    game.down({800, 500}, 1);
+    game.move({210, 200}, 0);
+    game.move({750, 500}, 1);
+    game.up({210, 200}, 0);
+    game.up({750, 500}, 1);
+    EXPECT_THAT(mapPosition(game), IsAt(-1219, -1470));
+
+    for (int drags = 0; drags < 5; ++drags)
+        game.drag({900, 600}, {100, 50}, 0.1);
+    EXPECT_THAT(mapPosition(game), IsAt(-2812, -2304));
+    for (int drags = 0; drags < 5; ++drags)
+        game.drag({100, 50}, {900, 600}, 0.1);
+    EXPECT_THAT(mapPosition(game), IsAt(0, 0));
+}
+
+TEST(LevelMap, OnlyAShortTouchThatIsLiftedOpensAPhase)
+{
+    Game game;
+    game.openMap();
+    const auto icon = [&] { return game.state().get("Map_1.png").centre(); };
+    game.drag(icon(), icon() - Vec2{31, 0});
+    game.down(icon());
+    game.send("cancel");
+    game.tap({512, 384});
+    game.step(2);
+    EXPECT_EQ(game.state().scene, "LevelScreen");
+
+    game.drag(icon(), icon() - Vec2{29, 0});
+    game.step(1.4);
+    EXPECT_EQ(game.state().scene, "LevelScreen");
+    game.step(1.7);
+    EXPECT_EQ(game.state().scene, "Phase1_ToothBrush_View");
+}
+
+TEST(LevelMap, EveryIconOpensItsPhaseAndTheWayBackShowsThatIcon)
+{
+    const Names phases{"Phase1_ToothBrush_View", "Phase2_BathRoom_View", "Phase3_LaunchBox",
+                       "Phase4_BusView",         "Phase5_BusInnerView",  "Phase6_BusDriveView",
+                       "phase7_PicnicView",      "Phase8_new",           "Phase9_BusReturnView",
+                       "Phase10_HidenSeek",      "Phase11_Rhymes"};
+    Game game;
+    for (int level = 1; level <= std::ssize(phases); ++level) {
+        SCOPED_TRACE(level);
+        game.openPhase(level);
+        EXPECT_EQ(game.state().scene, phases[level - 1]);
+        game.tap("Setting_menu.png");
+        const Rect icon = game.waitForScene("LevelScreen").get("Map_" + std::to_string(level) + ".png").box;
+        EXPECT_TRUE(kScreen.contains({icon.x + 1, icon.y + 1}) &&
+                    kScreen.contains({icon.right() - 1, icon.top() - 1}));
+    }
+}
+
+TEST(LevelMap, NothingUndoesAChoiceEvenInTheFirstSeconds)
+{
+    Game game;
+    game.openPhase(1);
+    game.tap("Setting_menu.png");
+    game.waitForScene("LevelScreen"); // 1.5 s old, so its back key is due while the choice is pending
+    game.tap("Map_2.png");
+    game.step(1.1);
+    game.send("back");
+    for (const char* other : {"Map_1.png", "setting_home.png", "MC_Level_Multi.png"})
+        game.tap(other);
+    EXPECT_EQ(game.state().scene, "LevelScreen");
+    EXPECT_FALSE(game.state().seen("PopUp_Box.png"));
+    game.step(2);
+    EXPECT_EQ(game.state().scene, "Phase2_BathRoom_View");
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "tests/screens/Screens.h"
+
+using namespace testing;
+
+namespace {
+
+std::string sceneAfterBackKey(Game& game)
+{
+    game.send("back");
+    game.step(0.3);
+    return game.state().scene;
+}
+
+TEST(BackChain, LeadsFromAPhaseOverTheMapToTheHostOnceEachScreenHasSettled)
+{
+    Game game;
+    game.openPhase(1);
+    EXPECT_EQ(sceneAfterBackKey(game), "Phase1_ToothBrush_View");
+    game.step(1);
+    game.send("back");
+    EXPECT_EQ(sceneAfterBackKey(game), "LevelScreen") << "two presses, one change of scene";
+    EXPECT_THAT(game.sound().loops, IsEmpty());
+
+    EXPECT_EQ(sceneAfterBackKey(game), "LevelScreen");
+    game.step(2);
+    EXPECT_EQ(sceneAfterBackKey(game), "MainScreen");
+
+    game.step(2.3);
+    EXPECT_EQ(sceneAfterBackKey(game), "MainScreen");
+    EXPECT_EQ(timesCalled(game.state(), "getInstance"), 0);
+    game.step(0.3);
+    EXPECT_EQ(sceneAfterBackKey(game), "MainScreen");
+    EXPECT_EQ(timesCalled(game.state(), "getInstance"), 1);
+}
+
+TEST(Panel, HomeChangesTheSceneOnceWhateverFollows)
+{
+    Game game;
+    game.openPhase(2);
+    game.step(2);
+    EXPECT_FALSE(game.state().seen("setting_next.png"));
+    const Vec2 home = game.state().get("Setting_menu.png").centre();
+    const std::string at = std::to_string(home.x) + " " + std::to_string(home.y);
+    // Two fingers and the back key within one frame, then more during the iris.
+    for (const std::string& command :
+         {"down " + at + " 0", "down " + at + " 1", "up " + at + " 0", "up " + at + " 1"})
+        game.send(command);
+    game.send("back");
+    game.step(0.5);
+    game.tap(home);
+    EXPECT_EQ(sceneAfterBackKey(game), "transition");
+    game.step(1);
+    const State state = game.state();
+    EXPECT_EQ(state.scene, "LevelScreen");
+    EXPECT_EQ(state.timesHeard("LEVEL SCREEN.mp3"), 2);
+    EXPECT_EQ(state.timesHeard("Other button.mp3"), 1);
+}
+
+TEST(Iris, CoversTheScreenWhileTheScenesAreSwapped)
+{
+    Game game;
+    game.openMap();
+    game.tap("setting_home.png");
+    game.step(0.7);
+    State state = game.state();
+    EXPECT_TRUE(state.seen("Map_1.png"));
+    EXPECT_FALSE(state.seen("Main_front-bg.png"));
+    game.step(0.07);
+    state = game.state();
+    EXPECT_FALSE(state.seen("Map_1.png"));
+    EXPECT_TRUE(state.seen("Main_front-bg.png"));
+    const Rect iris = state.get("TransitionRoundFade.png").box;
+    EXPECT_EQ(iris.united(kScreen).width, iris.width);
+    EXPECT_LT(iris.width, 2048);
+}
+
+TEST(Banner, SqueezesTheRunningScreenAndEveryLaterOne)
+{
+    struct Case {
+        const char* notice;
+        float titleBottom, titleTop; // squeezed while it shows
+        float homeOnMap;             // built squeezed; at 710 without a banner
+    };
+    for (const Case& banner : {Case{"89", 76.8F, 768, 715.8F}, Case{"-90", 0, 683.5F, 653.2F}}) {
+        SCOPED_TRACE(banner.notice);
+        Game game;
+        settleOnTitle(game);
+        const Rect before = game.state().get("Main_front-bg.png").box;
+        game.send(std::string("banner ") + banner.notice);
+        game.step(0.25);
+        const float halfway = game.state().get("Main_front-bg.png").box.height;
+        game.step(0.4);
+        const Rect after = game.state().get("Main_front-bg.png").box;
+        EXPECT_THAT(halfway, AllOf(Lt(before.height), Gt(after.height)));
+        EXPECT_NEAR(after.y, banner.titleBottom, 0.1);
+        EXPECT_NEAR(after.top(), banner.titleTop, 0.1);
+        EXPECT_NEAR(after.width, before.width, 0.1);
+
+        game.openMap();
+        EXPECT_THAT(game.state().get("setting_home.png").centre(), IsAt(70, banner.homeOnMap));
+        game.openPhase(1); // icons are hit where they are seen
+        EXPECT_THAT(game.state().get("Setting_menu.png").centre(), IsAt(62.4F, banner.homeOnMap + 0.9F));
+    }
+}
+
+} // namespace
