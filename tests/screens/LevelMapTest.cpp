@@ -69,7 +69,7 @@ TEST(LevelMap, OnlyAShortTouchThatIsLiftedOpensAPhase)
     game.drag(icon(), icon() - Vec2{31, 0});
     game.down(icon());
     game.send("cancel");
-    game.tap({512, 384});
+    game.tap(kScreen.centre());
     game.step(2);
     EXPECT_EQ(game.state().scene, "LevelScreen");
 

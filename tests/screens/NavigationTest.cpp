@@ -1,3 +1,4 @@
+#include "tests/players/Players.h"
 #include "tests/screens/Screens.h"
 
 using namespace testing;
@@ -54,6 +55,19 @@ TEST(Panel, HomeChangesTheSceneOnceWhateverFollows)
     EXPECT_EQ(state.scene, "LevelScreen");
     EXPECT_EQ(state.timesHeard("LEVEL SCREEN.mp3"), 2);
     EXPECT_EQ(state.timesHeard("Other button.mp3"), 1);
+}
+
+TEST(Panel, NextOpensTheFollowingPhaseOnce)
+{
+    Game game;
+    game.openPhase(8);
+    playPhase8(game);
+    const Vec2 next = game.state().get("setting_next.png").centre();
+    game.tap(next);
+    game.tap(next);
+    game.step(1.5);
+    EXPECT_EQ(game.state().scene, "Phase9_BusReturnView");
+    EXPECT_EQ(game.state().timesHeard("Other button.mp3"), 1);
 }
 
 TEST(Iris, CoversTheScreenWhileTheScenesAreSwapped)
