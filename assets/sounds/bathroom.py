@@ -56,7 +56,7 @@ def spit():
 def wipe_clean():
     def wipe(n):
         squeak = shape(tone(0.13, [1500, 1100] if n % 2 else [1000, 1450], (1, 0.4, 0.2)) * wobble(0.13, 120, 0.6), SWELL)
-        return mix(shape(noise(0.23, 700, 3500), SWELL), (0.06, 0.3 * squeak))
+        return mix(shape(noise(0.23, 700, 3500), SWELL), (0.06, 0.5 * squeak))
     return series(4, 0.24, wipe)
 
 
@@ -89,5 +89,5 @@ def towelling():
 
 @sound("blower.mp3", level=-31, loop=True)
 def hair_dryer():
-    air = noise(3, 250, 2800, order=1) + 0.5 * noise(3, 900, 1400)
+    air = noise(3, 250, 2400) + 0.5 * noise(3, 900, 1400)
     return air * wobble(3, 6, 0.08) + 0.09 * tone(3, 210, (1, 0.6, 0.3, 0.2)) + 0.04 * tone(3, 1470, (1, 0.4))

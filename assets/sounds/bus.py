@@ -45,7 +45,7 @@ def start_and_go():
     starter = (0.4 * tone(0.8, [170, 220, 230], (1, 0.6, 0.5, 0.3)) + noise(0.8, 250, 1600)) * pulses(0.8, [6, 9], 1)
     running = shape(engine(6.2, [22, 50, 32, 30, 42, 54, 64, 46, 54, 62, 68, 72]),
                     (0.3, 1, 0.7, 0.7, 0.9, 1, 1, 0.6, 0.6, 0.4, 0.2, 0))
-    return mix(0.6 * starter, (0.65, running), (1.45, series(2, 0.28, lambda n: 0.8 * horn(0.2))))
+    return mix(0.6 * starter, (0.65, running), (1.45, series(2, 0.28, lambda n: 1.3 * horn(0.2))))
 
 
 @sound("bus break.mp3", level=-27)

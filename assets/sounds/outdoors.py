@@ -33,7 +33,7 @@ def birds(seconds, songs):
 
 
 def breeze(seconds):
-    return (noise(seconds, 150, 700) + 0.25 * noise(seconds, 1500, 5000)) * wobble(seconds, 0.4, 0.7)
+    return (noise(seconds, 150, 700) + 0.12 * noise(seconds, 1500, 4000)) * wobble(seconds, 0.4, 0.7)
 
 
 @sound("outdoor ambiance.mp3", level=-39, loop=True, copies=3)

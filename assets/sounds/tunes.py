@@ -26,7 +26,7 @@ def map_music():
 def rhyme():
     abc = score("rhyme.abc")
     singers = mix(unit(sing(abc, youth=4)), (0.018, 0.3 * unit(sing(abc, youth=5.5))))
-    return mix(room(singers, 0.12, 0.15)[:, None] * [1, 1], 0.45 * unit(play(abc)))
+    return mix(room(singers, 0.12, 0.15)[:, None] * [1, 1], 0.65 * unit(play(abc)))
 
 
 @sound("particle 1.mp3", level=-27)

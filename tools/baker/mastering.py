@@ -8,6 +8,7 @@ from .jobs import BakeError, run_program
 CEILING = 0.6  # one sound's highest peak, leaving room for music and an effect beside it
 CHORUS_CEILING = 0.75  # the same for all the copies of a sound that start together
 _SILENT = -50
+_CLICK = 1.5
 
 
 def loudness(sound):
@@ -39,8 +40,9 @@ def seam_click(sound):
 
 
 def save(sound, target, limit=None, loop=False):
-    if not loop:
-        sound = audio.fade(audio.trim(sound, start=False))
+    if loop and seam_click(sound) > _CLICK:
+        raise BakeError(f"{target.name} clicks where the loop joins")
+    sound = _from_rest(sound) if loop else audio.fade(audio.trim(sound, start=False))
     with audio.scratch_folder() as scratch:
         audio.write(sound, scratch / "in.wav")
         # LAME's header records its delay and padding, which the decoder takes off again.
@@ -53,6 +55,12 @@ def save(sound, target, limit=None, loop=False):
         raise BakeError(f"{target.name} {fault}")
 
 
+def _from_rest(loop):
+    """Starts a loop where its waveform is nearest zero, as MP3 smears a step at a file's edge."""
+    size = np.abs(loop[:audio.samples(0.02)].reshape(audio.samples(0.02), -1)).sum(axis=1)
+    return np.roll(loop, -1 - np.argmin(size[:-1] + size[1:]), axis=0)
+
+
 def _fault(decoded, size, limit, loop):
     if loudness(decoded) < _SILENT:
         return "is silent"
@@ -62,6 +70,6 @@ def _fault(decoded, size, limit, loop):
         return f"lasts {audio.length(decoded):.2f} s, but its step allows {limit} s"
     if loop and len(decoded) != size:
         return "has a gap where the loop joins"
-    if loop and seam_click(decoded) > 1.5:
-        return "clicks where the loop joins"
+    if loop and seam_click(decoded) > _CLICK:
+        return "clicks where the loop joins, once encoded"
     return None

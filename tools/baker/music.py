@@ -9,6 +9,7 @@ from . import audio, speech
 from .jobs import BakeError, run_program
 
 _SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+_LEAD = 0.02  # seconds by which Festival sings ahead of the beat
 _TICKS = 480  # abc2midi's ticks to a quarter note
 
 
@@ -67,8 +68,8 @@ def _sing_phrase(words):
         run_program("text2wave", "-eval", "(voice_kal_diphone)", "-mode", "singing",
                     "-o", scratch / "song.wav", scratch / "song.xml")
         voice = audio.trim(audio.read(scratch / "song.wav", "gain", -6), floor=0.02)
-    # The first consonant comes just before the beat, so that the vowel lands on it.
-    return max(0, words[0][1][0][0] - 0.04), audio.fade(voice)
+    _, first_notes = words[0]
+    return first_notes[0][0] + _LEAD, audio.fade(voice)
 
 
 def _midi(abc, scratch):

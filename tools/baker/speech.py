@@ -13,7 +13,8 @@ _BREATH = 0.1  # seconds left free at the end of a step
 def say(text, pitch=0, youth=0, pace=1.0, within=None):
     """A line `pitch` semitones up, from a throat `youth` semitones smaller.
 
-    It is hurried, up to a point, if it would not end `within` that many seconds.
+    Youth blurs the words, so it suits only cheers. The line is hurried, up to a point, if it
+    would not end `within` that many seconds.
     """
     voice = _festival(text, pace)
     while within and audio.length(voice) > within - _BREATH and pace < _FASTEST:
