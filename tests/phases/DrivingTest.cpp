@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <ranges>
-
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
@@ -67,7 +65,9 @@ void watchWheelsUntil(Game& game, const std::string& sound)
     game.waitUntil(sound, [&](const State& now) {
         EXPECT_LE(now.all("Phase6_MainBg_1.png").at(0).box.x, 0);
         EXPECT_GE(now.all("Phase6_slop.png").at(0).box.right(), 1024);
-        for (const Thing& wheel : wheelsOf(now) | std::views::drop(1)) { // the first lifts on the way down
+        std::vector<Thing> wheels = wheelsOf(now);
+        wheels.erase(wheels.begin()); // that one lifts behind the body on the way down
+        for (const Thing& wheel : wheels) {
             const Vec2 tread = wheel.centre() - Vec2{0, 35};
             if (!kScreen.contains(tread))
                 continue;
