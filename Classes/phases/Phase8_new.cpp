@@ -131,6 +131,8 @@ void Phase8_new::fingerMoved(const Touch& touch)
 
 void Phase8_new::fingerUp(const Touch& touch)
 {
+    const Vec2 point = worldLayer->toNodeSpace(touch.location);
+    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
     panel->setVisible(true);
     if (touch.finger == carryingFinger && lunch.holdsFruit())
         lunch.putFruitBack();
@@ -295,7 +297,8 @@ void Phase8_new::carryTin(Vec2 point)
     if (point.x >= fit(kWaterCorner).x || point.y >= fit(kWaterCorner).y)
         return;
     sprinkle(point);
-    if (++saltCount >= kShakesToFeedFish)
+    logLine("FishCounter %d", ++saltCount);
+    if (saltCount >= kShakesToFeedFish)
         finish();
 }
 
