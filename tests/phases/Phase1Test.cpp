@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <random>
-
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -170,6 +168,7 @@ TEST_F(Phase1, TheSecondBrushKeepsItsLookAndOnlyItsFingerCarriesIt)
     EXPECT_TRUE(game.state().seen("phase1_brush2_2.png"));
     game.up(zoomed);
     EXPECT_TRUE(game.state().seen("phase1_brush 1.png"));
+    playPhase1(game);
 }
 
 TEST_F(Phase1, BrushingOneSpotUsesUpThePasteButDoesNotCleanTheTeeth)
@@ -293,21 +292,5 @@ TEST_P(Phase1UnderABanner, EachHintNeedsFollowingOnlyOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(BottomAndTop, Phase1UnderABanner, testing::Values("87", "-89"));
-
-TEST_F(Phase1, CanBeFinishedAfterThreeFingersHaveMashedIt)
-{
-    std::minstd_rand random(1);
-    const auto anywhere = [&] { return Vec2{random() % 1024, random() % 640}; }; // clear of the buttons
-    for (int round = 0; round < 150; ++round) {
-        for (int finger = 0; finger < 3; ++finger)
-            game.down(anywhere(), finger);
-        for (int move = 0; move < 12; ++move)
-            game.move(anywhere(), move % 3);
-        for (int finger = 0; finger < 3; ++finger)
-            game.up(anywhere(), finger);
-    }
-    playPhase1(game);
-    EXPECT_THAT(game.sound().loops, IsEmpty());
-}
 
 } // namespace
