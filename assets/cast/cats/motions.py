@@ -85,9 +85,9 @@ def clap_sideways(cat):
 def _slump(act, *keys):
     """Keys are (time, depth of sadness), with 1 for plain sad."""
     for time, depth in keys:
-        act.look((time, 0, -depth)).ears((time, 20 * depth)).rotate("tail", (time, -24 * depth))
-        act.rotate("tail_tip", (time, -30 * depth)).translate("chest", (time, 0, -4 * depth))
-        act.arms((time, 22 - 12 * depth, -14 - 14 * depth))
+        act.look((time, 0, -depth)).ears((time, 20 * depth)).rotate("tail", (time, -32 * depth))
+        act.rotate("tail_tip", (time, -10 * depth)).translate("chest", (time, 0, -4 * depth))
+        act.arms((time, 22 - 8 * depth, -14 - 6 * depth))
     return act
 
 

@@ -69,7 +69,7 @@ def _head_front(cat, turn=0):
 
 
 def _head_side(cat):
-    far_eye = "translate(46) scale(.74 .88) translate(0 -48)"
+    far_eye = "translate(44) scale(.74 .88) translate(0 -48)"
     _skull(cat, "head-side", "ear", ears_in=6 if "driver" in cat.look else 18)
     cat.bone("face", "head", 0, -280)
     cat.part("cheek", "face", "cheek", at=["translate(48 2)"])
@@ -130,7 +130,7 @@ def pupil_side(cat):
     _short_arm(cat, "R", Arm((14, -190), 1, 20, 16, PUPIL_ARM))
     with cat.moved(4, -4):
         _tail(cat, -1)
-    _legs_side(cat, "leg-side", -96)
+    _legs_side(cat, "leg-side", -110)
     cat.part("hips", "Hip", "hips-side")
     cat.part("shirt", "chest", "shirt-side")
     _short_arm(cat, "L", Arm((-6, -188), 1, -6, 14, PUPIL_ARM))
