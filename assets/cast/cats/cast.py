@@ -30,6 +30,8 @@ DRIVING = {"Idle": m.wait_at_wheel, "Idle_EB Idle_Eb idle_EB": m.wait_blinking, 
            "bus_get_open_close": m.pull_lever(12, 12), "Gear_Change": m.pull_lever(10, -2, 14)}
 SKATING = {"Idle": m.balance(m.idle), "Idle_EB": m.balance(m.idle_blinking), "Happy": m.balance(m.happy), "Happy_EB": m.ollie,
            "Left": m.balance(GLANCES["Left"]), "Right": m.balance(GLANCES["Right"])}
+WATCHING = {**IDLES, "Left": GLANCES["Left"], "Right": GLANCES["Right"], "Laugh": m.laugh}
+UNSEEN = {**IDLES, "Left": GLANCES["Left"], "RIght": GLANCES["Right"], "Down": GLANCES["Down"], "Tap_1": m.happy}
 
 
 def _skeleton(view, look, repertoire, size=1.0, density=1.0, **options):
@@ -51,6 +53,6 @@ SKELETONS = {
     # The title screen. It puts the near skater's shadow 180 above his origin, and never shows "cat".
     "Sket_back": _skeleton(views.skater, PUPILS[1] + " skater", SKATING, size=.6, density=1.3),
     "Sket_Bord": _skeleton(views.skater, PUPILS[2] + " skater", SKATING, size=1.1, density=.9, ground=164),
-    "Main_Cat_4_Stand": _skeleton(views.grown_front, "mother girl flower", {**IDLES, **GLANCES, "Laugh": m.laugh}, 1.05, 1.2),
-    "cat": _skeleton(views.pupil_front, PUPILS[5], {**IDLES, **GLANCES, "RIght": GLANCES["Right"], "Tap_1": m.happy}, density=.3),
+    "Main_Cat_4_Stand": _skeleton(views.mother, "mother girl flower", WATCHING, .84, 1.2),
+    "cat": _skeleton(views.pupil_front, PUPILS[5], UNSEEN, density=.3),
 }

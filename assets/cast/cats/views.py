@@ -202,6 +202,13 @@ def grown_front(cat, turn=0, guitar=False):
     return cat
 
 
+def mother(cat):
+    """The title screen puts her origin and her shadow below its edge, so she stands higher, on a shadow of her own."""
+    with cat.moved(0, -86):
+        cat.part("shadow", "root", "ground-shadow")
+        return grown_front(cat, turn=6)
+
+
 def grown_side(cat):
     _trunk(cat, waist=-200)
     _long_arm(cat, "R", Arm((10, -296), 1, 14, 16, GROWN_ARM))
