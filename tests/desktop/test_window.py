@@ -1,7 +1,7 @@
 """Plays the real window under Xvfb with real clicks and keys. The argument is the build folder.
 
 What the window shows is told by likeness to pebblecove-drive's pictures of the same screens. Its last
-screenshots are left in the build folder, as window-*.png.
+screenshots and its log are left in the build folder, as window-*.png and window.log.
 """
 
 import json
@@ -77,7 +77,7 @@ class Window(unittest.TestCase):
 
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1152x768x24", stdout=subprocess.PIPE)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
-        game = self.start(BUILD / "pebblecove")
+        game = self.start(BUILD / "pebblecove", stderr=self.enterContext(open(BUILD / "window.log", "w")))
         window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Pebble Cove Voyage$")
         self.size = (1152, 768)
         self.await_screen("title")
