@@ -17,10 +17,10 @@ Action* grow(float seconds, float scale = 1)
 }
 
 // Swings open about its inner edge, from the side given by -1 or 1, and settles with a wobble.
-void swingIn(Sprite* half, float side, float wait)
+void swingIn(Sprite* word, float side, float wait)
 {
-    half->setRotation(90 * side);
-    half->run(sequence(delay(wait), spawn(rotateTo(0.3F, 0), grow(0.2F)),
+    word->setRotation(90 * side);
+    word->run(sequence(delay(wait), spawn(rotateTo(0.3F, 0), grow(0.2F)),
                        repeat(2, sequence(rotateTo(0.3F, 2 * side), rotateTo(0.3F, 0)))));
 }
 

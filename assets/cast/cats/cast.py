@@ -51,7 +51,7 @@ SKELETONS = {
     "Teacher_Back": _skeleton(views.grown_back, TEACHER, {**TEACHER_IDLES, "Walk": m.walk_facing}, TEACHER_SIZE, .7),
     "Cat_Standing": _skeleton(views.driver, "driver", DRIVING, density=.6),
     # The title screen. It puts the near skater's shadow 180 above his origin, and never shows "cat".
-    "Sket_back": _skeleton(views.skater, PUPILS[1] + " skater", SKATING, size=.6, density=1.3),
+    "Sket_back": _skeleton(views.skater, PUPILS[1] + " skater", SKATING, size=.54, density=1.2),
     "Sket_Bord": _skeleton(views.skater, PUPILS[2] + " skater", SKATING, size=1.1, density=.9, ground=164),
     "Main_Cat_4_Stand": _skeleton(views.mother, "mother girl flower", WATCHING, .84, 1.2),
     "cat": _skeleton(views.pupil_front, PUPILS[5], UNSEEN, density=.3),

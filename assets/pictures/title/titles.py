@@ -7,12 +7,12 @@ from baker import svg
 
 HERE = Path(__file__).parent
 ENGLISH = 13
-CENTRE = (748, 528)  # of the English sign, in the title screen's coordinates
+CENTRE = (738, 528)  # of the English sign, in the title screen's coordinates
 FATTENING = {"Comic Neue": 3.5, "WenQuanYi Micro Hei": 0}
 UPPER, LOWER = "#ff9a3c", "#ffd447"
 
 # The trimmings in the sign's own coordinates, by the number of the English piece that shows each.
-TRIMMINGS = {2: ("starfish", -252, -8, "rotate(-14) scale(1.5)"), 6: ("gold-star", -112, -134, "rotate(-12) scale(1.1)"),
+TRIMMINGS = {2: ("starfish", -250, 6, "rotate(-14) scale(1.5)"), 6: ("gold-star", -112, -134, "rotate(-12) scale(1.1)"),
              7: ("cairn", 236, 78, "scale(1.1)"), 8: ("glint", -196, 62, "scale(1.2)"),
              9: ("gold-star", 160, -124, "rotate(14) scale(.85)")}
 
@@ -26,9 +26,9 @@ def text(words, font, paint=""):
     return f'<text font-family="{font}" font-weight="bold" font-size="100" stroke-linejoin="round" {paint}>{words}</text>'
 
 
-def lettering(words, font, colour, weight, rim=24):
+def lettering(words, font, colour, weight):
     """Fat letters with a dark outline and a white rim, from their baseline's left end."""
-    coats = [("#fff", rim, 2), ("#5b3a36", 11, 3), ("#5b3a36", 11, 0), (colour, 0, 0)]
+    coats = [("#fff", 24, 2), ("#5b3a36", 11, 3), ("#5b3a36", 11, 0), (colour, 0, 0)]
     return "".join(text(words, font, f'y="{drop}" fill="{paint}" stroke="{paint}" stroke-width="{weight + extra}"')
                    for paint, extra, drop in coats)
 
@@ -57,17 +57,17 @@ def translated(upper, lower, font=None):
 
 def english():
     """Each piece with the place and anchor that the title screen gives it, and its size."""
-    def half(words, anchor):
-        return f'<g transform="translate(4 70) scale(1.2 1.14)" text-anchor="{anchor}">{lettering(words, "Comic Neue", LOWER, 6, rim=0)}</g>'
+    def word(letters, middle, width):
+        return f'<g transform="translate({middle})">{fitted(letters, "Comic Neue", UPPER, -56, width, 68)}</g>'
 
     return {1: ((723, 482), .5, (620, 390), '<use href="_sign.svg#sign"/>'),
-            2: ((489, 550), .5, (110, 120), trimming(2)),
-            3: ((755, 481), 1, (230, 170), f'<g transform="translate(-6)">{half("Voy", "end")}</g>'),
-            4: ((761, 490), 0, (220, 190), f'<g transform="translate(8)">{half("age", "start")}</g>'),
-            5: ((752, 590), .5, (480, 130), fitted("Pebble Cove", "Comic Neue", UPPER, -58, 430, 80)),
-            6: ((637, 622), .5, (80, 150), trimming(6)),
+            2: ((489, 550), .5, (110, 150), trimming(2)),
+            3: ((755, 481), 1, (270, 340), word("Pebble", -104, 214)),
+            4: ((761, 490), 0, (220, 320), word("Cove", 118, 164)),
+            5: ((752, 590), .5, (440, 370), fitted("Voyage", "Comic Neue", LOWER, 56, 400, 100)),
+            6: ((637, 622), .5, (100, 150), trimming(6)),
             7: ((959, 531), .5, (140, 250), trimming(7)),
-            8: ((656, 539), .5, (250, 190), trimming(8)),
+            8: ((656, 539), .5, (280, 190), trimming(8)),
             9: ((884, 628), .5, (110, 110), trimming(9))}
 
 
