@@ -32,13 +32,13 @@ protected:
     virtual nlohmann::json execute(const std::string& command, std::istringstream& words);
     virtual void runFrame();
     void draw();
+    void shot(const std::string& file);
     // The class of the scene's layer, or "transition".
     static std::string nameOf(const engine::Scene& scene);
 
 private:
     void step(std::istringstream& words);
     void touch(const std::string& command, std::istringstream& words);
-    void shot(const std::string& file);
     nlohmann::json state();
 
     Options options_;

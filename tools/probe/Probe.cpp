@@ -40,6 +40,8 @@ json Probe::execute(const std::string& command, std::istringstream& words)
     }
     if (command == "draw")
         return {{"ok", static_cast<bool>(words >> drawEvery_)}};
+    if (command == "film")
+        return {{"ok", static_cast<bool>(words >> filmEvery_ && std::getline(words >> std::ws, filmStem_))}};
     if (command == "timings")
         return takeTimings();
     if (command == "layer")
@@ -59,7 +61,10 @@ void Probe::runFrame()
     const Scene* before = director().runningScene();
     const bool wasTransition = director().isInTransition();
     const double logic = std::exchange(inputMs_, 0) + millisecondsOf([this] { Driver::runFrame(); });
-    if (drawEvery_ <= 0 || ++frames_ % drawEvery_ != 0)
+    ++frames_;
+    if (filmEvery_ > 0 && frames_ % filmEvery_ == 0)
+        shot(filmStem_ + std::to_string(10000 + ++filmed_).substr(1) + ".png");
+    if (drawEvery_ <= 0 || frames_ % drawEvery_ != 0)
         return;
     const double whole = logic + millisecondsOf([this] { draw(); });
     if (drawEvery_ != 1)

@@ -8,6 +8,7 @@
 //
 //   audio        the looping effects and the two volumes
 //   draw N       from now on draws every Nth frame, and times the frames when N is 1
+//   film N STEM  from now on saves every Nth frame as STEM0001.png and so on
 //   timings      milliseconds by scene since last asked: logic, whole frames, and frames that built the scene
 //   layer        the milliseconds that one more full-screen blended layer adds to a frame
 //   memory       resident and peak megabytes
@@ -28,6 +29,9 @@ private:
     double layerCost();
 
     int drawEvery_ = 0;
+    int filmEvery_ = 0;
+    int filmed_ = 0;
+    std::string filmStem_;
     long frames_ = 0;
     double inputMs_ = 0; // since the last frame: a tap may build a whole scene
     std::map<std::string, Timings> timings_;
