@@ -134,6 +134,14 @@ float SkeletonNode::animationDuration(const std::string& name) const
     return animations.contains(name) ? animations.at(name).duration : 0;
 }
 
+std::vector<std::string> SkeletonNode::animationNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& animation : state_->data->animations)
+        names.push_back(animation.first);
+    return names;
+}
+
 void SkeletonNode::setTimeScale(float scale)
 {
     state_->timeScale = std::max(0.0F, scale);

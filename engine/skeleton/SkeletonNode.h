@@ -45,6 +45,7 @@ public:
     bool hasQueuedAnimation(int track) const;
     // 0, and no report, for a name the skeleton does not have.
     float animationDuration(const std::string& name) const;
+    std::vector<std::string> animationNames() const;
     void setTimeScale(float scale);
 
     void setSkin(const std::string& name);
