@@ -74,7 +74,7 @@ def curve(index):
 
 
 def place(piece, x, y, scale, colour):
-    source = "../../shared/nature.svg" if piece in NATURE else "_landmarks.svg"
+    source = "../../shared/nature.svg" if piece in NATURE else "../../shared/landmarks.svg"
     shadow = '<ellipse class="shadow" rx="80" ry="14"/>' if piece in NATURE - {"tuft", "rock"} else ""
     return (f'<g transform="translate({x:.0f} {HEIGHT - y:.0f}) scale({scale * .92:.2f} {abs(scale):.2f})">'
             f'{shadow}<use href="{source}#{piece}" color="{colour}"/></g>')
