@@ -82,11 +82,3 @@ Image drawText(const std::string& text, const std::string& font, float size)
 }
 
 } // namespace engine
-
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its pointers as offsets, so the leak checker takes its caches for leaks.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig";
-}
-#endif
