@@ -49,6 +49,7 @@ Coverage Coverage::of(const Image& image)
     const int columns = (image.width + kCell - 1) / kCell;
     const int rows = (image.height + kCell - 1) / kCell;
     std::vector<Cell> cells;
+    cells.reserve(columns * rows);
     for (int index = 0; index < columns * rows; ++index)
         cells.push_back(classify(image, index % columns, index / columns));
     if (std::ranges::count(cells, Cell::Opaque) < kFewestOpaqueCells)
