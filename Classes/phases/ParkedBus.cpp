@@ -1,0 +1,239 @@
+#include "Classes/phases/ParkedBus.h"
+
+#include "Classes/foundation/Builders.h"
+#include "Classes/foundation/CustomActions.h"
+#include "Classes/foundation/Random.h"
+#include "Classes/foundation/Reactions.h"
+#include "engine/base/Log.h"
+
+#include <utility>
+
+namespace {
+
+constexpr float kJumpSeconds = 1.6666F;
+constexpr ForEachKitten<float> kScalesInBus = {0.35F, 0.3F, 0.27F, 0.27F, 0.35F};
+
+struct AisleLeg {
+    Vec2 start;
+    float standsUpAt;
+    float wait;
+    float distance;
+    float seconds;
+};
+
+constexpr ForEachKitten<AisleLeg> kAisleLegs = {{
+    {{517, 375}, 4, 0.5F, 150, 3},
+    {{368, 375}, 2, 0, 220, 1},
+    {{275, 375}, 4.5F, 0.5F, 310, 4},
+    {{425, 395}, 3, 0.5F, 235, 2},
+    {{453, 375}, 2, 0.5F, 210, 1.5F},
+}};
+
+struct StairLeg {
+    Vec2 start;
+    float outOfDoorAt; // when it comes in front of the bus's side
+    int order;
+    float descent;
+    float hopHeight;
+    float landingY;
+    Vec2 end;
+    float secondsToEnd;
+};
+
+constexpr ForEachKitten<StairLeg> kStairLegs = {{
+    {{650, 329}, 0, 15, 60, 50, -20, {577, -30}, 0.5F},
+    {{652, 364}, 0.5F, 50, 80, 20, 80, {557, 20}, 1},
+    {{648, 356}, 0.5F, 10, 60, 20, 70, {567, 50}, 0.5F},
+    {{653, 341}, 0.5F, 10, 80, 50, 40, {567, -30}, 0.5F},
+    {{651, 354}, 0.5F, 10, 60, 20, 60, {577, 20}, 0.5F},
+}};
+
+struct GrassLeg {
+    Vec2 start;
+    int order;
+    float distance;
+    float seconds;
+    Vec2 placeInLine;
+};
+
+constexpr ForEachKitten<GrassLeg> kGrassLegs = {{
+    {{567, -30}, 610, 20, 0.5F, {617, -50}},
+    {{567, 20}, 700, -50, 1, {517, 20}},
+    {{567, 50}, 50, 300, 3, {867, 20}},
+    {{567, -40}, 605, 200, 3, {777, -40}},
+    {{567, 20}, 50, 110, 2, {677, 20}},
+}};
+
+SkeletonNode* waitingUnseen(SkeletonNode* figure, const std::string& animation)
+{
+    figure->setAnimation(kTrack, animation, true);
+    figure->setVisible(false);
+    return figure;
+}
+
+} // namespace
+
+ParkedBus::ParkedBus(Layer* world, Events events) : events(std::move(events)), bus(CreateBus(world))
+{
+    for (Layer* layer : bus.layers())
+        layer->setScale(0.9F, 0.7F);
+    CharacterInBus();
+    for (int kitten = 0; kitten < kHillTopKittens; ++kitten)
+        createWalkers(kitten);
+}
+
+BusModel ParkedBus::CreateBus(Layer* world)
+{
+    BusSettings settings{.position = fit(4250, 3600),
+                         .parked = true,
+                         .teacherPosition = {622, 378},
+                         .teacherOrder = 5,
+                         .afterSeating = [this](Layer* body, int cat) { addBusSideFigure(body, cat); }};
+    for (int kitten = 0; kitten < kHillTopKittens; ++kitten)
+        settings.pupilScales[kHillTopCats[kitten] - 1] = kScalesInBus[kitten];
+    return BusModel(world, settings);
+}
+
+void ParkedBus::addBusSideFigure(Layer* bodyLayer, int cat)
+{
+    const auto kitten = static_cast<int>(std::ranges::find(kHillTopCats, cat) - kHillTopCats.begin());
+    SkeletonNode* figure = createHillTopFigure(bodyLayer, sideViewOf(kitten), fit(kAisleLegs[kitten].start),
+                                               kScalesInBus[kitten], 0, 2);
+    busSideFigures[kitten] = waitingUnseen(figure, kitten == kPinki ? "Idle_EB" : "Idle");
+}
+
+void ParkedBus::CharacterInBus()
+{
+    bus.driver->setAnimation(kTrack, "Idle_EB", true);
+    bus.driver->run(forever(delay(randomBetween(6, 9)), call([this] { DriverAnimation(); })));
+
+    seated(kMike)->setAnimation(kTrack, "Idle", true);
+    for (int kitten = 0; kitten < kHillTopKittens; ++kitten) {
+        addHillTopShadow(seated(kitten), 2);
+        for (SkeletonNode* figure : {seated(kitten), busSideFigures[kitten]}) {
+            if (kitten == kMini)
+                figure->run(blinkAfter(figure));
+            else if (kitten != kPoko)
+                figure->run(forever(blinkAfter(figure)));
+        }
+    }
+
+    addHillTopShadow(bus.teacher, 2);
+    bus.teacher->run(forever(blinkAfter(bus.teacher)));
+
+    for (const std::string& name : busSideFigures[kPinki]->animationNames())
+        logLine("Name : %s, Time %f", name.c_str(), GetAnimationDuration(busSideFigures[kPinki], name));
+}
+
+void ParkedBus::DriverAnimation() const
+{
+    constexpr const char* kIdles[] = {"Idle", "Idle_EB", "Idle", "Idle_EB", "Idle_EB",
+                                      "Idle", "Idle_EB", "Idle", "Idle_EB"};
+    playChain(bus.driver, {randomOf(kIdles), "Idle"}, Last::Loops);
+}
+
+void ParkedBus::createWalkers(int kitten)
+{
+    const GrassLeg& grass = kGrassLegs[kitten];
+    stairWalkers[kitten] = waitingUnseen(
+        createHillTopFigure(bus.bodyLayer, frontViewOf(kitten), fit(kStairLegs[kitten].start), 0.4F, 0),
+        "Walk");
+    sideWalkers[kitten] = waitingUnseen(
+        createHillTopFigure(bus.frontLayer, sideViewOf(kitten), fit(grass.start), 0.5F, grass.order), "Walk");
+    lineUpFigures[kitten] = waitingUnseen(
+        createHillTopFigure(bus.frontLayer, frontViewOf(kitten), fit(grass.placeInLine), 0.5F, 100),
+        "Idle_EB");
+}
+
+void ParkedBus::PassengerGetOutSide()
+{
+    playSound("Door open-close.mp3");
+    bus.OpenDoor();
+    teacherHopsOut();
+    for (int kitten = 0; kitten < kHillTopKittens; ++kitten)
+        walkToDoor(kitten);
+    bus.bodyLayer->run(sequence(delay(2), SoundAction::create("Foot steps.mp3", 4)));
+}
+
+void ParkedBus::teacherHopsOut() const
+{
+    bus.teacher->run(sequence(delay(0.5F), moveBy(0, fit(20, 0)), ZorderChange::create(10),
+                              spawn(moveBy(1, fit(0, -100)), jumpBy(1, {}, 10, 3)),
+                              jumpTo(0.2F, fit(387, 40), 50, 1), scaleTo(0, fit(0.4F, 0.4F))));
+}
+
+void ParkedBus::walkToDoor(int kitten)
+{
+    const AisleLeg& leg = kAisleLegs[kitten];
+    seated(kitten)->stopAllActions();
+    seated(kitten)->run(sequence(delay(leg.standsUpAt), hide()));
+
+    SkeletonNode* figure = busSideFigures[kitten];
+    figure->stopAllActions();
+    figure->run(sequence(delay(leg.standsUpAt), show(), delay(leg.wait),
+                         call([figure] { CharacterWalkAnimation(figure); }),
+                         moveBy(leg.seconds, fit(leg.distance, 0)), hide(),
+                         call([this, kitten] { CharacterFrontAnimation(kitten); })));
+}
+
+void ParkedBus::CharacterFrontAnimation(int kitten)
+{
+    const StairLeg& leg = kStairLegs[kitten];
+    bus.frontLayer->run(SoundAction::create("Foot steps.mp3", 3));
+    SkeletonNode* walker = stairWalkers[kitten];
+    walker->setVisible(true);
+    walker->run(sequence(delay(leg.outOfDoorAt), ZorderChange::create(leg.order)));
+    walker->run(sequence(spawn(moveBy(2, fit(-20, -leg.descent)), jumpBy(2, {}, leg.hopHeight, 4)),
+                         jumpTo(0.5F, fit(571, leg.landingY), 100, 1), moveTo(leg.secondsToEnd, fit(leg.end)),
+                         hide(), call([this, kitten] { CharacterSideAnimation(kitten); })));
+}
+
+void ParkedBus::CharacterSideAnimation(int kitten)
+{
+    const GrassLeg& leg = kGrassLegs[kitten];
+    SkeletonNode* walker = sideWalkers[kitten];
+    if (leg.distance < 0)
+        walker->setScaleX(-walker->scaleX());
+    walker->setVisible(true);
+    walker->run(sequence(moveBy(leg.seconds, fit(leg.distance, 0)), hide(),
+                         call([this, kitten] { CharacterFrontAnimation2(kitten); })));
+}
+
+void ParkedBus::CharacterFrontAnimation2(int kitten)
+{
+    lineUpFigures[kitten]->setVisible(true);
+    if (kitten == kSweety)
+        lineUpFigures[kitten]->setZOrder(600);
+    // Mike sat at the very back, so with him the line is complete.
+    if (kitten == kMike)
+        for (int jumper = 0; jumper < kHillTopKittens; ++jumper)
+            jumpForJoy(jumper);
+}
+
+void ParkedBus::jumpForJoy(int kitten)
+{
+    SkeletonNode* figure = lineUpFigures[kitten];
+    figure->clearTracks();
+    const int jumps = randomBelow(4) + 1;
+    Action* jump =
+        sequence(delay(randomBetween(0.5F, 2)), call([this, figure] { CharacterJumpAnimation(figure); }));
+    figure->run(sequence(repeat(jumps, jump), delay(static_cast<float>(jumps) * kJumpSeconds),
+                         call([this, kitten] { callEyeBlink(kitten); })));
+}
+
+void ParkedBus::CharacterJumpAnimation(SkeletonNode* figure)
+{
+    if (!std::exchange(firstJumpDone, true)) {
+        for (int voice = 0; voice < 2; ++voice)
+            playSound("Ca1_Front Cat_Smile_step_2.mp3");
+        events.firstJump();
+    }
+    queueChain(figure, {"Jump"});
+}
+
+void ParkedBus::callEyeBlink(int kitten)
+{
+    lineUpFigures[kitten]->run(forever(blinkAfter(lineUpFigures[kitten])));
+    if (kitten == kMike)
+        events.lineUpReady();
+}
