@@ -54,14 +54,15 @@ struct GrassLeg {
     float distance;
     float seconds;
     Vec2 placeInLine;
+    int orderInLine; // Mini and Poko stand in front, and must not be hidden by the row behind
 };
 
 constexpr ForEachKitten<GrassLeg> kGrassLegs = {{
-    {{567, -30}, 610, 20, 0.5F, {617, -50}},
-    {{567, 20}, 700, -50, 1, {517, 20}},
-    {{567, 50}, 50, 300, 3, {867, 20}},
-    {{567, -40}, 605, 200, 3, {777, -40}},
-    {{567, 20}, 50, 110, 2, {677, 20}},
+    {{567, -30}, 610, 20, 0.5F, {617, -50}, 610},
+    {{567, 20}, 700, -50, 1, {517, 20}, 600},
+    {{567, 50}, 50, 300, 3, {867, 20}, 100},
+    {{567, -40}, 605, 200, 3, {777, -40}, 605},
+    {{567, 20}, 50, 110, 2, {677, 20}, 100},
 }};
 
 SkeletonNode* waitingUnseen(SkeletonNode* figure, const std::string& animation)
@@ -140,9 +141,10 @@ void ParkedBus::createWalkers(int kitten)
         "Walk");
     sideWalkers[kitten] = waitingUnseen(
         createHillTopFigure(bus.frontLayer, sideViewOf(kitten), fit(grass.start), 0.5F, grass.order), "Walk");
-    lineUpFigures[kitten] = waitingUnseen(
-        createHillTopFigure(bus.frontLayer, frontViewOf(kitten), fit(grass.placeInLine), 0.5F, 100),
-        "Idle_EB");
+    lineUpFigures[kitten] =
+        waitingUnseen(createHillTopFigure(bus.frontLayer, frontViewOf(kitten), fit(grass.placeInLine), 0.5F,
+                                          grass.orderInLine),
+                      "Idle_EB");
 }
 
 void ParkedBus::PassengerGetOutSide()
@@ -202,8 +204,6 @@ void ParkedBus::CharacterSideAnimation(int kitten)
 void ParkedBus::CharacterFrontAnimation2(int kitten)
 {
     lineUpFigures[kitten]->setVisible(true);
-    if (kitten == kSweety)
-        lineUpFigures[kitten]->setZOrder(600);
     // Mike sat at the very back, so with him the line is complete.
     if (kitten == kMike)
         for (int jumper = 0; jumper < kHillTopKittens; ++jumper)

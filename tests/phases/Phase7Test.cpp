@@ -147,6 +147,14 @@ TEST_F(Phase7, KittensReachTheLineInTurnAndLeaveItOnlyUnderTheHand)
         EXPECT_TRUE(inLine(kitten)) << kitten;
     }
 
+    const State lined = game.state();
+    const auto depth = [&](int kitten) {
+        return std::ranges::find(lined.nodes, kKittens[kitten], &Thing::name);
+    };
+    for (const int behind : {1, 2, 4})
+        EXPECT_TRUE(depth(behind) < depth(0) && depth(behind) < depth(3))
+            << "hides the front row: " << behind;
+
     const int bursts = game.state().timesHeard(kBurst);
     tapKitten(2); // before the hand has come
     game.waitToSee(kHand);
@@ -158,7 +166,7 @@ TEST_F(Phase7, KittensReachTheLineInTurnAndLeaveItOnlyUnderTheHand)
         if (kitten != 1)
             tapKitten(1);
         if (kitten == 0)
-            game.tap(mike); // who has had his turn
+            game.tap(mike);       // who has had his turn
         game.tap(Vec2{778, 200}); // where Mini will stand at the lookout
         expectHandOnFaceOf(kitten);
         tapKitten(kitten);
