@@ -3,9 +3,8 @@
 using namespace engine;
 
 Texture2DMutable::Texture2DMutable(const std::string& name, Image image)
-    : Texture(name, {static_cast<float>(image.width), static_cast<float>(image.height)},
-              [this] { return applied_; }),
-      image_(std::move(image)), applied_(image_)
+    : Texture(name, image.size(), [this] { return rowsOf(applied_); }), image_(std::move(image)),
+      applied_(image_)
 {
 }
 

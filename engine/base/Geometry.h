@@ -63,6 +63,13 @@ struct Colour {
     std::uint8_t a = 255;
 
     constexpr bool operator==(const Colour&) const = default;
+    constexpr Colour premultiplied() const
+    {
+        const auto scaled = [this](int channel) {
+            return static_cast<std::uint8_t>((channel * a + 127) / 255);
+        };
+        return {scaled(r), scaled(g), scaled(b), a};
+    }
 };
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).

@@ -122,6 +122,26 @@ Image read(const std::filesystem::path& path, Extent extent)
     return isJpeg ? JpegReader().read(file.get(), extent) : readPng(file.get(), extent);
 }
 
+// Nothing for a file that is not a PNG stored row after row.
+RowReader readPngRows(const std::filesystem::path& path)
+{
+    const std::shared_ptr<std::FILE> file = open(path, "rbe");
+    // Each chunk has its own checksum, so the one over all the pixels only costs time.
+    const std::shared_ptr<spng_ctx> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
+    spng_ihdr header{};
+    checkPng(spng_set_png_file(png.get(), file.get()));
+    if (spng_get_ihdr(png.get(), &header) != SPNG_OK || header.interlace_method != SPNG_INTERLACE_NONE)
+        return nullptr;
+    checkPng(
+        spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
+    return [file, png, width = header.width](std::span<Colour> rows) {
+        for (; !rows.empty(); rows = rows.subspan(width)) {
+            const int status = spng_decode_row(png.get(), rows.data(), width * sizeof(Colour));
+            checkPng(status == SPNG_EOI ? SPNG_OK : status);
+        }
+    };
+}
+
 void encodePng(const Image& image, std::FILE* file)
 {
     spng_ihdr header{};
@@ -145,13 +165,28 @@ void encodePng(const Image& image, std::FILE* file)
 
 Size readImageSize(const std::filesystem::path& file)
 {
-    const Image image = read(file, Extent::SizeOnly);
-    return {static_cast<float>(image.width), static_cast<float>(image.height)};
+    return read(file, Extent::SizeOnly).size();
 }
 
 Image readImage(const std::filesystem::path& file)
 {
     return read(file, Extent::Pixels);
+}
+
+RowReader rowsOf(Image image)
+{
+    return [image = std::move(image), next = std::size_t{0}](std::span<Colour> rows) mutable {
+        std::ranges::copy(std::span(image.pixels).subspan(next, rows.size()), rows.begin());
+        next += rows.size();
+    };
+}
+
+RowReader readImageRows(const std::filesystem::path& file, Size size)
+{
+    if (readImageSize(file) != size)
+        throw AssetError("the picture has changed its size");
+    const RowReader rows = readPngRows(file);
+    return rows ? rows : rowsOf(readImage(file));
 }
 
 bool writePng(const Image& image, const std::filesystem::path& file)

@@ -9,26 +9,7 @@ constexpr int kReach = 4;
 // Below this many cells, changing the blending costs more than it saves.
 constexpr int kFewestOpaqueCells = 24;
 
-enum class Cell { Clear, Opaque, Mixed };
-
-Cell classify(const Image& image, int column, int row)
-{
-    const int left = std::max(column * kCell - kReach, 0);
-    const int right = std::min((column + 1) * kCell + kReach, image.width);
-    const int bottom = std::min((row + 1) * kCell + kReach, image.height);
-    unsigned any = 0;
-    unsigned all = 255;
-    for (int y = std::max(row * kCell - kReach, 0); y < bottom && (any == 0 || all == 255); ++y) {
-        const Colour* line = &image.at(0, y);
-        for (int x = left; x < right; ++x) {
-            any |= line[x].a;
-            all &= line[x].a;
-        }
-    }
-    if (any == 0)
-        return Cell::Clear;
-    return all == 255 ? Cell::Opaque : Cell::Mixed;
-}
+enum class Kind { Clear, Opaque, Mixed };
 
 // Adds a run of cells, as part of the rectangle right above it if that is exactly as wide.
 void addRun(std::vector<Rect>& rects, const Rect& run)
@@ -44,29 +25,52 @@ void addRun(std::vector<Rect>& rects, const Rect& run)
 
 } // namespace
 
-Coverage Coverage::of(const Image& image)
+CoverageSurvey::CoverageSurvey(int width, int height)
+    : width_(width), height_(height), columns_((width + kCell - 1) / kCell),
+      cells_(columns_ * ((height + kCell - 1) / kCell))
 {
-    const int columns = (image.width + kCell - 1) / kCell;
-    const int rows = (image.height + kCell - 1) / kCell;
-    std::vector<Cell> cells;
-    cells.reserve(columns * rows);
-    for (int index = 0; index < columns * rows; ++index)
-        cells.push_back(classify(image, index % columns, index / columns));
-    if (std::ranges::count(cells, Cell::Opaque) < kFewestOpaqueCells)
-        std::ranges::replace(cells, Cell::Opaque, Cell::Mixed);
+}
+
+void CoverageSurvey::addRow(int y, std::span<const Colour> row)
+{
+    const int firstRow = std::max(y - kReach, 0) / kCell;
+    const int lastRow = std::min(y + kReach, height_ - 1) / kCell;
+    for (int column = 0; column < columns_; ++column) {
+        Cell seen;
+        const int right = std::min((column + 1) * kCell + kReach, width_);
+        for (int x = std::max(column * kCell - kReach, 0); x < right; ++x) {
+            seen.any |= row[x].a;
+            seen.all &= row[x].a;
+        }
+        for (const int cellRow : {firstRow, lastRow}) {
+            Cell& cell = cells_[cellRow * columns_ + column];
+            cell.any |= seen.any;
+            cell.all &= seen.all;
+        }
+    }
+}
+
+Coverage CoverageSurvey::result() const
+{
+    const Kind solid =
+        std::ranges::count(cells_, 255, &Cell::all) < kFewestOpaqueCells ? Kind::Mixed : Kind::Opaque;
+    std::vector<Kind> kinds(cells_.size());
+    std::ranges::transform(cells_, kinds.begin(), [solid](Cell cell) {
+        return cell.any == 0 ? Kind::Clear : (cell.all == 255 ? solid : Kind::Mixed);
+    });
 
     Coverage coverage;
-    for (int row = 0; row < rows; ++row) {
-        const Cell* line = &cells[static_cast<std::size_t>(row) * columns];
-        for (int first = 0, end = 0; first < columns; first = end) {
-            while (end < columns && line[end] == line[first])
+    for (int row = 0; row * kCell < height_; ++row) {
+        const Kind* line = &kinds[static_cast<std::size_t>(row) * columns_];
+        for (int first = 0, end = 0; first < columns_; first = end) {
+            while (end < columns_ && line[end] == line[first])
                 ++end;
-            if (line[first] == Cell::Clear)
+            if (line[first] == Kind::Clear)
                 continue;
             const Vec2 from{first * kCell, row * kCell};
-            const Vec2 to{std::min(end * kCell, image.width), std::min((row + 1) * kCell, image.height)};
+            const Vec2 to{std::min(end * kCell, width_), std::min((row + 1) * kCell, height_)};
             const Rect run{from.x, from.y, to.x - from.x, to.y - from.y};
-            addRun(line[first] == Cell::Opaque ? coverage.opaque : coverage.blended, run);
+            addRun(line[first] == Kind::Opaque ? coverage.opaque : coverage.blended, run);
             coverage.bounds = coverage.bounds.united(run);
         }
     }

@@ -11,8 +11,27 @@ struct Coverage {
     Rect bounds;
     std::vector<Rect> opaque;
     std::vector<Rect> blended;
+};
 
-    static Coverage of(const Image& image);
+// Works a picture's coverage out from its rows, as they come.
+class CoverageSurvey {
+public:
+    CoverageSurvey(int width, int height);
+
+    void addRow(int y, std::span<const Colour> row);
+    Coverage result() const;
+
+private:
+    // The alphas in and near a square of the picture, or-ed and and-ed together.
+    struct Cell {
+        std::uint8_t any = 0;
+        std::uint8_t all = 255;
+    };
+
+    int width_;
+    int height_;
+    int columns_;
+    std::vector<Cell> cells_;
 };
 
 } // namespace engine

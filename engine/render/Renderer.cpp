@@ -45,19 +45,11 @@ void attachShader(GLuint program, GLenum kind, const std::string& source)
     glDeleteShader(shader);
 }
 
-Colour premultiplied(Colour colour)
-{
-    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(channel * colour.a / 255); };
-    return {scaled(colour.r), scaled(colour.g), scaled(colour.b), colour.a};
-}
-
 } // namespace
 
 Renderer::Renderer(TextureCache& cache)
     : uploader_(std::make_unique<TextureUploader>(cache)),
-      white_(std::make_shared<Texture>("white", Size{1, 1}, [] {
-          return Image{1, 1, {Colour{}}};
-      }))
+      white_(std::make_shared<Texture>("white", Image{1, 1, {Colour{}}}))
 {
     cache.adopt(white_);
 }
@@ -196,7 +188,7 @@ void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& targe
         batch_ = batch;
     }
     const Size size = batch.texture->size();
-    const Colour colour = premultiplied(tint);
+    const Colour colour = tint.premultiplied();
     const auto corner = [&](float x, float y, float u, float v) {
         const Vec2 point = transform(Vec2{x, y});
         return Vertex{{point.x * 2 / screen_.width - 1, point.y * 2 / screen_.height - 1},
@@ -215,7 +207,7 @@ void Renderer::flush()
     if (vertices_.empty())
         return;
     glUseProgram(programs_[batch_.shrunk ? 1 : 0]);
-    uploader_->bind(*batch_.texture, batch_.shrunk);
+    TextureUploader::bind(*batch_.texture, batch_.shrunk);
     (batch_.blended ? glEnable : glDisable)(GL_BLEND);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].position);
     glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].texel);

@@ -14,10 +14,14 @@ namespace engine {
 class Texture {
 public:
     // May be called on any thread, and may throw AssetError.
-    using Source = std::function<Image()>;
+    using Source = std::function<RowReader()>;
 
     Texture(std::string name, Size size, Source source)
         : name_(std::move(name)), size_(size), source_(std::move(source))
+    {
+    }
+    Texture(std::string name, const Image& image)
+        : Texture(std::move(name), image.size(), [image] { return rowsOf(image); })
     {
     }
     virtual ~Texture() = default;

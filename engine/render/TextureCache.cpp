@@ -12,8 +12,9 @@ TexturePtr TextureCache::get(const std::string& file)
     if (!texture) {
         try {
             const auto path = assetPath(file);
+            const Size size = readImageSize(path);
             texture =
-                std::make_shared<Texture>(file, readImageSize(path), [path] { return readImage(path); });
+                std::make_shared<Texture>(file, size, [path, size] { return readImageRows(path, size); });
         } catch (const AssetError& error) {
             reportBadAsset(file, error.what());
             return nullptr;

@@ -5,35 +5,17 @@
 #include <GLES2/gl2.h>
 
 #include <cstring>
-#include <deque>
 #include <future>
+#include <list>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// More would be faster still, but each holds a whole picture in memory.
-constexpr std::size_t kDecodersAtOnce = 4;
-
-struct Decoded {
-    Image image;
-    Coverage coverage;
-};
-
-Decoded decode(const Texture::Source& source)
-{
-    Image image = source();
-    for (Colour& pixel : image.pixels) {
-        if (pixel.a == 255)
-            continue;
-        const auto premultiplied = [&](int channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {premultiplied(pixel.r), premultiplied(pixel.g), premultiplied(pixel.b), pixel.a};
-    }
-    Coverage coverage = Coverage::of(image);
-    return {std::move(image), std::move(coverage)};
-}
+constexpr std::size_t kDecodersAtOnce = 6;
+// Pictures travel in bands of about this many pixels: memory for whole ones is slower to get than they are to
+// decode.
+constexpr int kBandPixels = 256 * 1024;
 
 bool contextMipmapsAnySize()
 {
@@ -42,6 +24,85 @@ bool contextMipmapsAnySize()
 }
 
 } // namespace
+
+// One picture on its way to the context. Each band is decoded on another thread and sent from this one.
+class TextureUploader::Upload {
+public:
+    Upload(TexturePtr texture, unsigned glName)
+        : texture_(std::move(texture)), glName_(glName), width_(static_cast<int>(texture_->size().width)),
+          height_(static_cast<int>(texture_->size().height)), survey_(width_, height_)
+    {
+        decodeNextBand();
+    }
+
+    // Sends the band that was being decoded; false when there is no more to do.
+    bool advance()
+    {
+        try {
+            glBindTexture(GL_TEXTURE_2D, glName_);
+            if (top_ == 0)
+                allocate();
+            decoded_.get();
+        } catch (const std::exception& error) {
+            reportBadAsset(texture_->name(), error.what());
+            return false;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top_, width_, bandRows(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        band_.data());
+        top_ += bandRows();
+        if (top_ < height_) {
+            decodeNextBand();
+            return true;
+        }
+        texture_->coverage_ = survey_.result();
+        texture_->glName_ = glName_;
+        texture_->hasMipmaps_ = texture_->samplesMipmaps_ = false;
+        return false;
+    }
+
+private:
+    int bandRows() const { return std::min(kBandPixels / width_ + 1, height_ - top_); }
+
+    void allocate() const
+    {
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        if (std::max(width_, height_) > largest)
+            throw AssetError("the picture is too large for this graphics card");
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+
+    void decodeNextBand()
+    {
+        band_.resize(bandRows() * width_);
+        decoded_ = std::async(std::launch::async, [this] {
+            if (!readRows_)
+                readRows_ = texture_->source_();
+            for (int row = 0; row < bandRows(); ++row) {
+                const auto pixels = std::span(band_).subspan(row * width_, width_);
+                readRows_(pixels);
+                survey_.addRow(top_ + row, pixels);
+                for (Colour& pixel : pixels) {
+                    if (pixel.a != 255)
+                        pixel = pixel.premultiplied();
+                }
+            }
+        });
+    }
+
+    TexturePtr texture_;
+    unsigned glName_;
+    int width_;
+    int height_;
+    int top_ = 0;
+    RowReader readRows_;
+    CoverageSurvey survey_;
+    std::vector<Colour> band_;
+    std::future<void> decoded_; // last, so that its thread ends before what it uses
+};
 
 void TextureUploader::synchronise()
 {
@@ -53,50 +114,21 @@ void TextureUploader::synchronise()
         return entry.texture.expired();
     });
 
-    std::deque<std::pair<Entry*, std::future<Decoded>>> decoding;
-    const auto finishOldest = [&] {
-        auto [entry, result] = std::move(decoding.front());
-        decoding.pop_front();
-        Texture& texture = *entry->texture.lock();
-        texture.uploadedTo_ = context_;
-        texture.glName_ = 0;
-        try {
-            Decoded decoded = result.get();
-            texture.coverage_ = std::move(decoded.coverage);
-            upload(*entry, texture, decoded.image);
-        } catch (const std::exception& error) {
-            reportBadAsset(texture.name(), error.what());
-        }
-    };
+    std::list<Upload> uploads;
+    const auto advanceAll = [&] { uploads.remove_if([](Upload& upload) { return !upload.advance(); }); };
     for (Entry& entry : entries_) {
         const TexturePtr texture = entry.texture.lock();
-        if (texture->uploadedTo_ == context_)
+        if (std::exchange(texture->uploadedTo_, context_) == context_)
             continue;
-        if (decoding.size() == kDecodersAtOnce)
-            finishOldest();
-        decoding.emplace_back(&entry, std::async(std::launch::async, decode, std::cref(texture->source_)));
+        texture->glName_ = 0;
+        if (entry.glName == 0)
+            glGenTextures(1, &entry.glName);
+        while (uploads.size() == kDecodersAtOnce)
+            advanceAll();
+        uploads.emplace_back(texture, entry.glName);
     }
-    while (!decoding.empty())
-        finishOldest();
-}
-
-void TextureUploader::upload(Entry& entry, Texture& texture, const Image& image)
-{
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (std::max(image.width, image.height) > largest)
-        throw AssetError("the picture is too large for this graphics card");
-    if (entry.glName == 0)
-        glGenTextures(1, &entry.glName);
-    glBindTexture(GL_TEXTURE_2D, entry.glName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    texture.glName_ = entry.glName;
-    texture.hasMipmaps_ = texture.samplesMipmaps_ = false;
-    mayMipmap_ = contextMipmapsAnySize();
+    while (!uploads.empty())
+        advanceAll();
 }
 
 void TextureUploader::contextLost()
@@ -106,12 +138,14 @@ void TextureUploader::contextLost()
         entry.glName = 0;
 }
 
-void TextureUploader::bind(Texture& texture, bool shrunk) const
+void TextureUploader::bind(Texture& texture, bool shrunk)
 {
     glBindTexture(GL_TEXTURE_2D, texture.glName_);
-    shrunk = shrunk && mayMipmap_;
-    if (shrunk && !std::exchange(texture.hasMipmaps_, true))
+    if (shrunk && !texture.hasMipmaps_ && contextMipmapsAnySize()) {
         glGenerateMipmap(GL_TEXTURE_2D);
+        texture.hasMipmaps_ = true;
+    }
+    shrunk = shrunk && texture.hasMipmaps_;
     if (std::exchange(texture.samplesMipmaps_, shrunk) != shrunk)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }

@@ -18,7 +18,7 @@ public:
         return texture.uploadedTo_ == context_ && texture.glName_ != 0;
     }
     // Binds the texture; a shrunk one is sampled from smaller copies, so that it does not shimmer.
-    void bind(Texture& texture, bool shrunk) const;
+    static void bind(Texture& texture, bool shrunk);
 
 private:
     struct Entry {
@@ -26,12 +26,11 @@ private:
         unsigned glName = 0;
     };
 
-    void upload(Entry& entry, Texture& texture, const Image& image);
+    class Upload;
 
     TextureCache& cache_;
     std::vector<Entry> entries_;
     unsigned context_ = 1;
-    bool mayMipmap_ = false;
 };
 
 } // namespace engine

@@ -12,9 +12,8 @@ Label::Label(const std::string& text, std::string font, float size) : font_(std:
 void Label::setText(const std::string& text)
 {
     constexpr float kPixelsPerUnit = 1.5F; // the screen is usually stretched
-    Image image = drawText(text, font_, size_ * kPixelsPerUnit);
-    const Size pixels{static_cast<float>(image.width), static_cast<float>(image.height)};
-    auto texture = std::make_shared<Texture>(text, pixels, [image = std::move(image)] { return image; });
+    auto texture = std::make_shared<Texture>(text, drawText(text, font_, size_ * kPixelsPerUnit));
+    const Size pixels = texture->size();
     textures().adopt(texture);
     setTexture(std::move(texture));
     setContentSize({pixels.width / kPixelsPerUnit, pixels.height / kPixelsPerUnit});

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(Render, PicturesStandUprightFlipTurnAndBlend)
 {
-    add("ground.png", 600, [](int, int) { return Colour{0, 255, 0}; });
+    add("ground.png", 760, [](int, int) { return Colour{0, 255, 0}; });
     Sprite* flag = addFlag();
     EXPECT_TRUE(shows({412, 484}, kRed));
     EXPECT_TRUE(shows({412, 284}, kBlue));
@@ -125,10 +125,13 @@ TEST_F(Render, BadPicturesAreReportedAndShowNothing)
 
 TEST(Coverage, LeavesOutClearBordersAndBlendsOnlyEdges)
 {
-    Image image{1024, 1024, std::vector(1024 * 1024, kClear)};
-    for (int y = 256; y < 768; ++y)
-        std::fill_n(&image.at(256, y), 512, kRed);
-    const Coverage coverage = Coverage::of(image);
+    CoverageSurvey survey(1024, 1024);
+    for (int y = 0; y < 1024; ++y) {
+        std::vector row(1024, kClear);
+        std::fill_n(&row[256], y >= 256 && y < 768 ? 512 : 0, kRed);
+        survey.addRow(y, row);
+    }
+    const Coverage coverage = survey.result();
     EXPECT_EQ(coverage.bounds, (Rect{224, 224, 576, 576}));
     EXPECT_EQ(coverage.opaque, (std::vector{Rect{288, 288, 448, 448}}));
     EXPECT_EQ(coverage.blended.size(), 4);

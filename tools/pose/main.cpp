@@ -69,9 +69,7 @@ public:
 
 private:
     Rect area_;
-    TexturePtr white_ = std::make_shared<Texture>("white", Size{1, 1}, [] {
-        return Image{1, 1, {Colour{}}};
-    });
+    TexturePtr white_ = std::make_shared<Texture>("white", Image{1, 1, {Colour{}}});
 };
 
 struct Frame {
