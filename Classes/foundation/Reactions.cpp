@@ -18,6 +18,12 @@ float chainDuration(const SkeletonNode* skeleton, const Chain& chain)
     return total;
 }
 
+void logAnimations(const SkeletonNode* skeleton)
+{
+    for (const std::string& name : skeleton->animationNames())
+        logLine("Name : %s, Time %f", name.c_str(), GetAnimationDuration(skeleton, name));
+}
+
 void queueChain(SkeletonNode* skeleton, const Chain& chain, Last last)
 {
     for (const std::string& name : chain)

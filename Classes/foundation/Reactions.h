@@ -13,6 +13,8 @@ enum class Last { Once, Loops };
 void HideSlot(SkeletonNode* skeleton, const std::string& slotName);
 float GetAnimationDuration(const SkeletonNode* skeleton, const std::string& name);
 float chainDuration(const SkeletonNode* skeleton, const Chain& chain);
+// Writes the name and length of each of its animations to the log.
+void logAnimations(const SkeletonNode* skeleton);
 
 // Queues the chain behind whatever is playing.
 void queueChain(SkeletonNode* skeleton, const Chain& chain, Last last = Last::Once);

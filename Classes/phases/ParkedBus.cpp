@@ -122,8 +122,7 @@ void ParkedBus::CharacterInBus()
     addHillTopShadow(bus.teacher, 2);
     bus.teacher->run(forever(blinkAfter(bus.teacher)));
 
-    for (const std::string& name : busSideFigures[kPinki]->animationNames())
-        logLine("Name : %s, Time %f", name.c_str(), GetAnimationDuration(busSideFigures[kPinki], name));
+    logAnimations(busSideFigures[kPinki]);
 }
 
 void ParkedBus::DriverAnimation() const

@@ -20,8 +20,7 @@ Phase3_Kitten::Phase3_Kitten() : cat(createSkeleton(this, "Cat_1_Stand", {}, fit
     playChain(cat, {"Idle"}, Last::Loops);
     for (const char* slot : {"front_glas", "1", "2"})
         HideSlot(cat, slot);
-    for (const std::string& name : cat->animationNames())
-        logLine("Name : %s, Time %f", name.c_str(), GetAnimationDuration(cat, name));
+    logAnimations(cat);
 }
 
 void Phase3_Kitten::peekOverTable()

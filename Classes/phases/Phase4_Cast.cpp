@@ -92,8 +92,7 @@ Phase4_Cast::Phase4_Cast(Layer* world)
     emptyBus();
 
     bus.driver->setAnimation(kTrack, "Idle_Eb", true);
-    for (const std::string& name : bus.driver->animationNames())
-        logLine("Name : %s, Time %f", name.c_str(), GetAnimationDuration(bus.driver, name));
+    logAnimations(bus.driver);
 }
 
 void Phase4_Cast::addBoardingFigures()
