@@ -35,6 +35,16 @@ std::array<Varied, 4> colour(const Plist& list, const std::string& key)
             varied(list, key, "Alpha")};
 }
 
+std::vector<Tint> tints(const Plist& list)
+{
+    std::vector<Tint> found;
+    if (const Plist* entry = list.find("tints")) {
+        for (const Plist& tint : entry->items)
+            found.push_back({number(tint, "Red"), number(tint, "Green"), number(tint, "Blue")});
+    }
+    return found;
+}
+
 Emitter read(const Plist& list)
 {
     const Plist* picture = list.find("textureFileName");
@@ -60,7 +70,9 @@ Emitter read(const Plist& list)
             .startSpin = varied(list, "rotationStart"),
             .endSpin = varied(list, "rotationEnd"),
             .startColour = colour(list, "startColor"),
-            .endColour = colour(list, "finishColor")};
+            .endColour = colour(list, "finishColor"),
+            .tints = tints(list),
+            .movesWithParent = number(list, "movesWithParent") != 0};
 }
 
 } // namespace

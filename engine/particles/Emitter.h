@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,9 @@ struct Varied {
     float value = 0;
     float variance = 0;
 };
+
+// Red, green and blue, from 0 to 1.
+using Tint = std::array<float, 3>;
 
 // What a particle file says. Times are in seconds and angles in degrees.
 struct Emitter {
@@ -31,6 +35,8 @@ struct Emitter {
     Varied endSpin;
     std::array<Varied, 4> startColour;
     std::array<Varied, 4> endColour;
+    std::vector<Tint> tints;      // each particle's colours are multiplied by one of them
+    bool movesWithParent = false; // otherwise particles stay where they are on the screen
 
     // A missing or damaged file is reported and gives nothing.
     static std::optional<Emitter> load(const std::string& file);

@@ -20,7 +20,7 @@ struct Ramp {
 
 // Its whole life is settled at birth; only its age changes.
 struct Particle {
-    Vec2 birthplace; // where the emitter was, on the screen
+    Vec2 birthplace; // where the emitter was: on the screen, or in its parent if it moves with that
     Vec2 offset;     // from there, along the emitter's own axes
     Vec2 velocity;
     float age = 0;
@@ -75,9 +75,13 @@ struct ParticleSystem::State {
         const float size = std::max(0.0F, pick(emitter.startSize));
         particle.size = {size, emitter.endSize.value < 0 ? size : std::max(0.0F, pick(emitter.endSize))};
         particle.spin = {pick(emitter.startSpin), pick(emitter.endSpin)};
-        for (std::size_t index = 0; index < particle.channels.size(); ++index)
-            particle.channels[index] = {std::clamp(pick(emitter.startColour[index]), 0.0F, 1.0F),
-                                        std::clamp(pick(emitter.endColour[index]), 0.0F, 1.0F)};
+        const Tint tint =
+            emitter.tints.empty() ? Tint{1, 1, 1} : emitter.tints[random() % emitter.tints.size()];
+        for (std::size_t index = 0; index < particle.channels.size(); ++index) {
+            const float share = index < tint.size() ? tint[index] : 1;
+            particle.channels[index] = {std::clamp(share * pick(emitter.startColour[index]), 0.0F, 1.0F),
+                                        std::clamp(share * pick(emitter.endColour[index]), 0.0F, 1.0F)};
+        }
         return particle;
     }
 
@@ -144,15 +148,22 @@ void ParticleSystem::animate(float seconds)
         particle.age += seconds;
     std::erase_if(state_->particles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (state_->emitting)
-        state_->emit(seconds, toWorldSpace({}));
+        state_->emit(seconds, state_->emitter.movesWithParent ? position() : toWorldSpace({}));
+}
+
+Transform ParticleSystem::birthSpace() const
+{
+    return state_->emitter.movesWithParent && parent() ? parent()->toWorld() : Transform{};
 }
 
 Rect ParticleSystem::localBox() const
 {
     const Transform world = toWorld();
+    const Transform space = birthSpace();
     Rect box;
     for (const Particle& particle : state_->particles) {
-        const Vec2 centre = world.undo(particle.birthplace) + particle.offsetNow(state_->emitter.gravity);
+        const Vec2 centre =
+            world.undo(space(particle.birthplace)) + particle.offsetNow(state_->emitter.gravity);
         box = box.united(Transform::placing(centre, 0, {1, 1})(particle.square()));
     }
     return box;
@@ -160,10 +171,12 @@ Rect ParticleSystem::localBox() const
 
 void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld)
 {
+    const Transform space = birthSpace();
     for (const Particle& particle : state_->particles) {
+        const Vec2 birthplace = space(particle.birthplace);
         Transform fromBirthplace = toWorld;
-        fromBirthplace.tx = particle.birthplace.x;
-        fromBirthplace.ty = particle.birthplace.y;
+        fromBirthplace.tx = birthplace.x;
+        fromBirthplace.ty = birthplace.y;
         const Transform placed = Transform::placing(particle.offsetNow(state_->emitter.gravity),
                                                     particle.spin.at(particle.progress()), {1, 1});
         const Size size = state_->texture->size();

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Emits from its origin as a property list describes. Particles stay where they are on the screen when the
-// emitter moves on. A missing or damaged file gives a system that emits nothing.
+// emitter moves on, unless the file says that they move with its parent. A missing or damaged file gives a
+// system that emits nothing.
 class ParticleSystem : public Node {
 public:
     // It starts emitting at once.
@@ -30,6 +31,8 @@ public:
 
 private:
     void animate(float seconds) override;
+    // From the space in which particles remember their birthplaces to the screen.
+    Transform birthSpace() const;
 
     struct State;
     std::unique_ptr<State> state_;

@@ -52,6 +52,24 @@ TEST_F(Particles, FlyAlongTheirParentsAxesAndStayBehindWhenItMoves)
     EXPECT_EQ(frame.at(380, 768 - 398), (Colour{0, 0, 0}));
 }
 
+TEST_F(Particles, CanMoveWithTheParentButNeverWithTheEmitterAndCanBeTinted)
+{
+    const OffscreenContext context(1024, 768);
+    Node* world = stage->addChild(Node::create());
+    const std::string more = R"(<dict><key>movesWithParent</key><true/>
+        <key>tints</key><array><dict><key>Red</key><real>0.2</real></dict></array>)";
+    ParticleSystem* system = create(replaced(kOneParticle, "<dict>", more), world);
+    system->setPosition(10, 20);
+    step(0);
+    world->setPosition(300, 400);
+    system->setPosition(500, 500);
+    step(1);
+
+    EXPECT_LT((system->toWorld()(system->localBox()).centre() - Vec2{410, 380}).length(), 0.1);
+    running.draw();
+    EXPECT_EQ(Renderer::readPixels(1024, 768).at(410, 768 - 380), (Colour{51, 0, 0}));
+}
+
 TEST_F(Particles, EndStopAndRestart)
 {
     ParticleSystem* system = create(kOneParticle, stage);

@@ -25,7 +25,7 @@ _COLOURS = {
     "end_colour_variance": ("finishColorVariance", [0, 0, 0, 0]),
 }
 _PLAIN = {"picture": "textureFileName", "count": "maxParticles", "duration": "duration",
-          "rate": "emissionRate"}
+          "rate": "emissionRate", "moves_with_parent": "movesWithParent"}
 
 
 def plan(sources):
@@ -39,7 +39,7 @@ def _bake(path, out):
 
 
 def _definition(name, table):
-    if unknown := table.keys() - _VARIED.keys() - _COLOURS.keys() - _PLAIN.keys():
+    if unknown := table.keys() - _VARIED.keys() - _COLOURS.keys() - _PLAIN.keys() - {"tints"}:
         raise BakeError(f"{name}: unknown keys {sorted(unknown)}")
     if absent := {"picture", "count", "life", "start_size"} - table.keys():
         raise BakeError(f"{name}: missing keys {sorted(absent)}")
@@ -51,4 +51,11 @@ def _definition(name, table):
     for source, (key, default) in _COLOURS.items():
         channels = [key + channel for channel in ("Red", "Green", "Blue", "Alpha")]
         definition.update(zip(channels, table.get(source, default), strict=True))
+    if "tints" in table:
+        definition["tints"] = [_tint(text) for text in table["tints"]]
     return definition
+
+
+def _tint(text):
+    values = bytes.fromhex(text.removeprefix("#"))
+    return {channel: value / 255 for channel, value in zip(("Red", "Green", "Blue"), values, strict=True)}
