@@ -59,9 +59,7 @@ void Tracks::retireFinished(Queue& queue)
         const double end = isLast ? duration : queue[1].startsAfter;
         if ((isLast && playing.loop) || playing.time + kSlack < end)
             return;
-        const bool wraps = playing.loop && duration > 0 && end > kSlack;
-        pose_.apply(*playing.animation,
-                    static_cast<float>(wraps ? std::fmod(end - kSlack, duration) + kSlack : end));
+        apply(playing, end);
         queue.pop_front();
         if (!isLast) {
             queue.front().time = std::max(0.0, playing.time - end);
@@ -107,14 +105,24 @@ void Tracks::keepPose()
         applyAll();
 }
 
+// The moment at which one cycle of a loop ends and the next begins belongs to the first.
+void Tracks::apply(const Entry& entry, double time)
+{
+    const Animation* animation = entry.animation;
+    if (const double duration = animation->duration; entry.loop && duration > 0 && time > duration) {
+        const auto cycle = static_cast<long>((time - kSlack) / duration);
+        time -= static_cast<double>(cycle) * duration;
+        const auto between = data_.animations.find(animation->name + ".between");
+        if (cycle % 2 == 1 && between != data_.animations.end())
+            animation = &between->second;
+    }
+    pose_.apply(*animation, static_cast<float>(time));
+}
+
 void Tracks::applyAll()
 {
-    for (const auto& [track, queue] : tracks_) {
-        const Entry& playing = queue.front();
-        const double duration = playing.animation->duration;
-        const double time = playing.loop && duration > 0 ? std::fmod(playing.time, duration) : playing.time;
-        pose_.apply(*playing.animation, static_cast<float>(time));
-    }
+    for (const auto& [track, queue] : tracks_)
+        apply(queue.front(), queue.front().time);
     timePassed_ = false;
     entriesChanged_ = false;
 }

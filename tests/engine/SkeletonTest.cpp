@@ -95,6 +95,19 @@ TEST_F(Skeleton, BonesCarryTheirChildrenAndTheBoxFollows)
     EXPECT_FALSE(figure->bone("tail"));
 }
 
+TEST_F(Skeleton, ALoopTakesTurnsWithItsInBetweenAnimation)
+{
+    figure =
+        stage->addChild(make<SkeletonNode>(load(replaced(kSkeleton, "Ease", "Walk.between"), kAtlas).data));
+    figure->setAnimation(0, "Walk", true);
+    step(0.5);
+    for (const float x : {30.0F, 50.0F, 30.0F}) {
+        EXPECT_TRUE(isAt("root", {x, 0}));
+        EXPECT_EQ(figure->currentAnimation(0), "Walk");
+        step(1);
+    }
+}
+
 TEST_F(Skeleton, CurvesEaseAndStepAtTheTimeScale)
 {
     figure->setAnimation(0, "Ease", false);

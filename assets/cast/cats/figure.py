@@ -89,6 +89,8 @@ class Figure:
         """The finished rig. `repertoire` maps names, with blanks between spellings, to functions that make an Act."""
         for names, perform in repertoire.items():
             self.rig.animate(perform(self).finished(), *names.split())
+            if between := getattr(perform, "between", None):
+                self.rig.animate(between(self).finished(), *(f"{name}.between" for name in names.split()))
         self.rig.drop_unseen_pictures()
         return self.rig
 

@@ -12,6 +12,15 @@ def idle(cat, duration=1.2):
     return act.sway("leg_L", 6).sway("leg_R", -6) if cat.seated else act
 
 
+def in_turn_with(between):
+    """Marks a motion whose loop shows `between`, of the same length, on every second cycle."""
+    def mark(perform):
+        perform.between = between
+        return perform
+    return mark
+
+
+@in_turn_with(lambda cat: idle(cat, 1.4))
 def idle_blinking(cat):
     return idle(cat, 1.4).blink(.7).rotate("ear_R", (.15, 0), (.24, -8), (.4, 0))
 
@@ -239,6 +248,7 @@ def drive(cat):
     return act.rotate("wheel", (.35, 5), (1.05, -5))
 
 
+@in_turn_with(drive)
 def drive_blinking(cat):
     return drive(cat).blink(.7)
 
@@ -247,6 +257,7 @@ def wait_at_wheel(cat):
     return Act(cat, 1.2).wag().sway("head", 1.5).translate("head", (.6, 0, -3))
 
 
+@in_turn_with(wait_at_wheel)
 def wait_blinking(cat):
     return wait_at_wheel(cat).blink(.6)
 
