@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "Classes/foundation/CustomActions.h"
 #include "tests/support/ScratchAssetsTest.h"
 
 #include <SDL_mixer.h>
@@ -8,7 +9,6 @@
 #include <condition_variable>
 #include <numbers>
 
-using engine::audio;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -119,6 +119,28 @@ TEST_F(Sound, MusicAndEffectsHaveTheirOwnVolumePauseAndStop)
 
     audio().stopMusic();
     expectHeard({{500, 0}});
+}
+
+TEST_F(Sound, AVoiceIsCutAtTheEndOfItsStepButNotWhenItsNodeIsStopped)
+{
+    const std::string voices[] = {tone(500, 60), tone(700, 60), tone(900, 60)};
+    Scene* stage = Scene::create();
+    director().replaceScene(stage);
+    const auto playFrames = [this](int count) {
+        for (; count > 0; --count) {
+            speakerHost.stepFrame();
+            running->update();
+        }
+    };
+    stage->run(sequence(SoundAction::create(voices[0], 2), SoundAction::create(voices[1], 2),
+                        SoundAction::create(voices[2], 2)));
+    playFrames(115);
+    expectHeard({{500, 1}, {700, 0}});
+    playFrames(10);
+    expectHeard({{500, 0}, {700, 1}});
+    stage->stopAllActions();
+    playFrames(300);
+    expectHeard({{700, 1}, {900, 0}});
 }
 
 TEST_F(Sound, ThirtyTwoEffectsSoundAtOnceAndStopOneByOne)
