@@ -2,6 +2,8 @@
 
 import math
 import random
+import re
+from pathlib import Path
 
 WIDTH, HEIGHT = 4096, 3072
 HEAD = '<svg xmlns="http://www.w3.org/2000/svg" {}><style>@import url(../../shared/palette.css);</style>'
@@ -40,11 +42,9 @@ LANDMARKS = [
     ("tent", 3680, 600, -.9, 130), ("picnic", 3560, 400, .9, 100), ("balloon", 1000, 2600, 1, 0), ("balloon", 3950, 2760, .6, 0),
 ]
 
-# Where the game plants its swaying trees (see LevelMap.cpp); their shadows are part of the ground.
-TREES = [(3786, 240), (1103, 1509), (3212, 1397), (3824, 1107), (3118, 791), (1030, 1960), (3230, 1690), (2400, 1690),
-         (1690, 1000), (2300, 990), (2590, 800), (3500, 1090), (3420, 1660), (2230, 650), (2290, 250), (3430, 150),
-         (1060, 780), (1700, 830), (2050, 290), (700, 870), (330, 850), (90, 1060), (1060, 1100), (940, 1680),
-         (110, 1820), (660, 2010), (3080, 2080), (3900, 2130), (3990, 1420), (3950, 640), (3560, 780), (1470, 1290)]
+# Where the game plants its swaying trees; their shadows are part of the ground.
+TREES = [(round(float(x)), round(float(y)))
+         for x, y in re.findall(r"{(.+?), (.+?)}", Path(__file__).with_name("trees.inc").read_text())]
 
 # Ellipses (x, y, half width, half height) where nothing grows: water, fields, the square and the road.
 BARE = [(3010, 260, 350, 190), (1680, 245, 360, 190), (2340, 170, 520, 120), (1100, 140, 460, 130), (0, 0, 1080, 770),
