@@ -1,7 +1,5 @@
 #include "Classes/phases/Phase1_ToothBrush_View.h"
 
-#include "Classes/foundation/ActionEffects.h"
-
 using namespace phase1;
 using Task = Phase1_Kitten::Task;
 using View = Phase1_ToothBrush_View;
@@ -29,7 +27,6 @@ View::Phase1_ToothBrush_View() : PhaseFrame(1)
     addSettingPanel(1000);
 
     offer(Step::TakeBrush, brushing.boxBrushes, {868, 281}, 0.2F);
-    startIndicating();
     run(sequence(delay(1.5F), SoundAction::create("TIME TO BRUSH THE TEETH.mp3", 2)));
 }
 
@@ -54,17 +51,16 @@ void View::fingerDown(const Touch& touch)
 bool View::touchTool(Vec2 point, int finger)
 {
     const Errand* errand = errandAt(&Errand::offered);
-    const auto tool = std::ranges::find_if(onOffer, [point](const Sprite* each) { return each->hit(point); });
-    if (!errand || tool == onOffer.end())
+    Sprite* tool = errand ? onOffer->take(point) : nullptr;
+    if (!tool)
         return false;
     step = errand->carried;
-    held = *tool;
+    held = tool;
     holdingFinger = finger;
     heldHasMoved = false;
     TapButtonSound();
     panel->setVisible(false);
     hint->HideHint();
-    unschedule(&View::Stick_Indication);
     (this->*errand->take)();
     return true;
 }
@@ -95,6 +91,7 @@ void View::fingerUp(const Touch& touch)
         pauseAt(errand->offered, kReturnSeconds);
         hint->BlinkHint(fit(errand->handAfterwards), kReturnSeconds);
         (this->*errand->putBack)();
+        onOffer->renew();
     }
     kitten->startWaiting();
 }
@@ -104,7 +101,7 @@ void View::fingerUp(const Touch& touch)
 void View::offer(Step next, std::vector<Sprite*> tools, Vec2 hand, float wait)
 {
     step = next;
-    onOffer = std::move(tools);
+    onOffer->present(std::move(tools));
     hint->BlinkHint(fit(hand), wait);
 }
 
@@ -112,7 +109,7 @@ void View::pauseAt(Step next, float seconds)
 {
     step = next;
     hint->HideRoundHint();
-    CHeck_Paint_Sound();
+    rubbing->CHeck_Paint_Sound();
     setTouchEnabled(false);
     scheduleOnce(&View::setTouchOn, seconds);
 }
@@ -145,33 +142,6 @@ void View::reactToFirstMove(Task task)
         kitten->Task_Animation(task);
 }
 
-// Where there is a choice of brushes or picks, they take turns to swell until one is taken.
-void View::startIndicating()
-{
-    schedule(&View::Stick_Indication, 1, kForever, 0.5F);
-}
-
-void View::Stick_Indication()
-{
-    ActionEffects::EntryAction(randomOf(onOffer), 0.5F, EntryEffectKind::PulseUp);
-}
-
-void View::startRubbing(const std::string& sound, float seconds)
-{
-    rubbing = true;
-    rubSoundId = playSound(sound);
-    scheduleOnce(&View::CHeck_Paint_Sound, seconds);
-}
-
-// Ends the rubbing; the next move over the teeth or the spit starts it again.
-void View::CHeck_Paint_Sound()
-{
-    unschedule(&View::CHeck_Paint_Sound);
-    rubbing = false;
-    audio().stopEffect(rubSoundId);
-    mouthLayer->bubbles->stop();
-}
-
 // A brush goes from the box to the basin
 
 void View::takeBrush()
@@ -193,12 +163,6 @@ void View::moveBrush(Vec2 finger)
     brushing.layBrushOverBasin();
     panel->setVisible(true);
     pauseAt(Step::BrushOverBasin, 0.5F);
-}
-
-void View::putBackBrush()
-{
-    brushing.returnBrushToBox();
-    startIndicating();
 }
 
 // Paste goes on the brush
@@ -280,10 +244,8 @@ void View::takeZoomedBrush()
 void View::brushTeeth(Vec2 finger)
 {
     held->setPosition(finger + Vec2{0, 50});
-    if (!rubbing && mouthLayer->isBrushOnTeeth()) {
-        mouthLayer->bubbles->restart();
-        startRubbing("teeth brush.mp3", 1.07F);
-    }
+    if (mouthLayer->isBrushOnTeeth())
+        rubbing->rub("teeth brush.mp3", 1.07F, mouthLayer->bubbles);
     if (mouthLayer->lather())
         hint->HideHint();
     if (!mouthLayer->isFullOfFoam())
@@ -301,12 +263,6 @@ void View::offerPicks()
     playSound("USE THE TOOTH PICK TO CLEAN THE TEETH .mp3");
     mouthLayer->bringPicks();
     offer(Step::TakePick, mouthLayer->picks, {885, 211}, 0.5F);
-    startIndicating();
-}
-
-void View::takePick()
-{
-    mouthLayer->liftPick(held);
 }
 
 void View::pickTeeth(Vec2 finger)
@@ -316,12 +272,6 @@ void View::pickTeeth(Vec2 finger)
         return;
     mouthLayer->finishPicking();
     pauseAt(Step::TeethPicked, 2.5F);
-}
-
-void View::putBackPick()
-{
-    mouthLayer->returnPick();
-    startIndicating();
 }
 
 // The glass is filled at the tap
@@ -421,8 +371,7 @@ void View::wipe(Vec2 finger)
     if (!held->hit(rinsing.spit->position()))
         return;
     hint->HideHint();
-    if (!rubbing)
-        startRubbing("Glass Cleaning towel.mp3", 1);
+    rubbing->rub("Glass Cleaning towel.mp3", 1);
     if (!rinsing.wipeSpit())
         return;
     sparkle(rinsing.spit->position());

@@ -4,7 +4,9 @@
 #include "Classes/phases/Phase1_BrushingTools.h"
 #include "Classes/phases/Phase1_Kitten.h"
 #include "Classes/phases/Phase1_MouthLayer.h"
+#include "Classes/phases/Phase1_Offer.h"
 #include "Classes/phases/Phase1_RinsingTools.h"
+#include "Classes/phases/Phase1_Rubbing.h"
 #include "Classes/phases/Phase1_WashBasin.h"
 #include "Classes/screens/PhaseFrame.h"
 
@@ -58,14 +60,10 @@ private:
     void reactToFirstMove(Phase1_Kitten::Task task);
     bool heldTouchesRing() const { return held->boundingBox().intersects(hint->ring->boundingBox()); }
     bool heldCoversRing() const { return held->hit(hint->ring->position()); }
-    void startIndicating();
-    void Stick_Indication();
-    void startRubbing(const std::string& sound, float seconds);
-    void CHeck_Paint_Sound();
 
     void takeBrush();
     void moveBrush(Vec2 finger);
-    void putBackBrush();
+    void putBackBrush() { brushing.returnBrushToBox(); }
 
     void offerPaste();
     void takePaste();
@@ -83,9 +81,9 @@ private:
     void putBackZoomedBrush() { mouthLayer->returnBrush(); }
 
     void offerPicks();
-    void takePick();
+    void takePick() { mouthLayer->liftPick(held); }
     void pickTeeth(Vec2 finger);
-    void putBackPick();
+    void putBackPick() { mouthLayer->returnPick(); }
 
     void offerGlass();
     void takeGlass();
@@ -122,10 +120,9 @@ private:
     HintAnimation* hint = addHintOverlay(this, 100);
 
     Step step = Step::TakeBrush;
-    std::vector<Sprite*> onOffer;
+    Phase1_Offer* onOffer = addChild(make<Phase1_Offer>());
+    Phase1_Rubbing* rubbing = addChild(make<Phase1_Rubbing>());
     Sprite* held = nullptr;
     int holdingFinger = 0;
     bool heldHasMoved = false;
-    bool rubbing = false;
-    SoundId rubSoundId = 0;
 };
