@@ -25,7 +25,13 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld)
     const Transform fit =
         Transform::placing({flipX_ ? size.width : 0, flipY_ ? size.height : 0}, 0,
                            {flipX_ ? -stretch.x : stretch.x, flipY_ ? -stretch.y : stretch.y});
-    renderer.drawPicture(*texture_, toWorld * fit, tint());
+    const Size whole = texture_->size();
+    if (drawnWidth_ >= whole.width) {
+        renderer.drawPicture(*texture_, toWorld * fit, tint());
+    } else if (drawnWidth_ > 0) {
+        const Rect part{flipX_ ? whole.width - drawnWidth_ : 0, 0, drawnWidth_, whole.height};
+        renderer.drawRegion(*texture_, part, part, toWorld * fit, tint());
+    }
 }
 
 Sprite* SpriteBatch::addSprite(Vec2 position, int zOrder)

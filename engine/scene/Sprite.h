@@ -17,6 +17,8 @@ public:
     // A flip mirrors the picture only: the box and the children stay as they are.
     void setFlipX(bool flipped) { flipX_ = flipped; }
     void setFlipY(bool flipped) { flipY_ = flipped; }
+    // Draws no more than this many pixels' width, counted from the left of the box, which stays as it is.
+    void setDrawnWidth(float pixels) { drawnWidth_ = pixels; }
 
     std::string contentName() const override { return texture_ ? texture_->name() : std::string(); }
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -25,6 +27,7 @@ private:
     TexturePtr texture_;
     bool flipX_ = false;
     bool flipY_ = false;
+    float drawnWidth_ = INFINITY;
 };
 
 // Many sprites of one picture, which the renderer draws in one go.
