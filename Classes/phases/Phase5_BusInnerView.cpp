@@ -1,0 +1,123 @@
+#include "Classes/phases/Phase5_BusInnerView.h"
+
+namespace {
+
+constexpr const char* kAmbience = "Bus Inside sound.mp3";
+
+// Makes up for the narrowing of the scene.
+float widened()
+{
+    return 1.3F * ScreenRatioX();
+}
+
+} // namespace
+
+Phase5_BusInnerView::Phase5_BusInnerView()
+    : PhaseFrame(5), landscape(this, {.step = -15, .scaleX = widened()}),
+      interior(this, {.scaleX = widened(), .teacherPlays = {"Idle_Eb"}}),
+      lunch(interior, [this](Vec2 position, float wait) { sparkle(position, wait); })
+{
+    createSprite(this, "Phase6_sky.png", fit(512, 580))->setScaleX(widened());
+    addSettingPanel(100);
+    addParticleOverlay(interior.layer, 100);
+
+    loopSound(kAmbience);
+    schedule(&Phase5_BusInnerView::IdelAnimation, 1.5F);
+    schedule(&Phase5_BusInnerView::setBG, 3);
+    scheduleOnce(&Phase5_BusInnerView::TeacherSpeak, 3);
+}
+
+void Phase5_BusInnerView::TeacherSpeak()
+{
+    run(sequence(SoundAction::create("WELCOME TO WANDERDAY.mp3", 2.5F), delay(2.5F),
+                 SoundAction::create("YOU CAN ENJOY YOUR FOOD NOW .mp3", 2.6F),
+                 SoundAction::create("LET'S OPEN OUR TIFFINE BOXES.mp3", 2.6F),
+                 SoundAction::create("TIME TO HAVE FOOD .mp3", 2.6F)));
+    const Chain announcement{"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"};
+    playChain(interior.teacher, announcement);
+    queueChain(interior.teacher, announcement, Last::Loops);
+    interior.layer->run(sequence(delay(4), moveBy(2.5F, fit(300, 0))));
+    restoreFullHeight(7.5F);
+    scheduleOnce(&Phase5_BusInnerView::StartLunch, 8.5F);
+}
+
+void Phase5_BusInnerView::StartLunch()
+{
+    PlayReaction(interior.pupil(4), {"Speech"});
+    PlayReaction(interior.pupil(3), {"Idle", "Speech"});
+    scheduleOnce(&Phase5_BusInnerView::kidSpeak, 4);
+}
+
+// A look towards the back of the bus, and then forward to the teacher.
+void Phase5_BusInnerView::playFinale()
+{
+    const Vec2 offset{I5_Width, 0};
+    restoreFullHeight(1.5F);
+    interior.layer->run(sequence(delay(2.5F), moveBy(2, fit(150, 0) - offset), delay(1), moveTo(4, offset)));
+    scheduleOnce(&Phase5_BusInnerView::EndLunch, 8);
+}
+
+void Phase5_BusInnerView::EndLunch()
+{
+    playSound("AW IT'S FUN TIME .mp3");
+    playChain(interior.teacher, {"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"},
+              Last::Loops);
+    scheduleOnce(&Phase5_BusInnerView::ViewComplete, 3);
+}
+
+void Phase5_BusInnerView::ViewComplete()
+{
+    loopSound(kAmbience); // on top of the first loop
+    celebrate(0, 0);
+    lunch.hideHands();
+}
+
+void Phase5_BusInnerView::IdelAnimation()
+{
+    constexpr const char* kReactions[] = {"Left", "Left_Down", "Right_Down", "Happy", "Right", "Clap"};
+    for (const int cat : BusInterior::kSeatingOrder) {
+        SkeletonNode* pupil = interior.pupil(cat);
+        if (isBusy(pupil))
+            continue;
+        const std::string reaction = randomOf(kReactions);
+        PlayReaction(pupil, {reaction, "Idle", "Idle_EB"}, Last::Loops);
+        if (reaction == "Happy" && coinFlip())
+            playSound("Ca4_Cat baby Sit_Happy.mp3");
+        else if (reaction == "Clap")
+            playSound("Ca3_Cat baby Sit_Clap.mp3");
+    }
+}
+
+// Takes back a banner's squeeze until the next notice.
+void Phase5_BusInnerView::restoreFullHeight(float wait)
+{
+    run(sequence(delay(wait), easeSineOut(scaleTo(1, {0.8F, 1}))));
+}
+
+void Phase5_BusInnerView::fingerDown(const Touch& touch)
+{
+    const Vec2 point = interior.layer->toNodeSpace(touch.location);
+    if (!lunch.openLidAt(point) && lunch.pickUpFruitAt(point)) {
+        fruitFinger = touch.finger;
+        panel->setVisible(false);
+    }
+}
+
+void Phase5_BusInnerView::fingerMoved(const Touch& touch)
+{
+    if (!lunch.isFruitHeld() || touch.finger != fruitFinger)
+        return;
+    lunch.carryFruit(interior.layer->toNodeSpace(touch.location));
+    if (lunch.isOver())
+        playFinale();
+}
+
+void Phase5_BusInnerView::fingerUp(const Touch& touch)
+{
+    if (touch.finger == fruitFinger) {
+        panel->setVisible(true);
+        lunch.putFruitBack();
+    }
+    const Vec2 point = interior.layer->toNodeSpace(touch.location);
+    logLine("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
+}
