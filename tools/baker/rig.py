@@ -72,6 +72,10 @@ class Rig:
         self._slots = {}
         self._motions = {}
 
+    def set_origin(self, x, y):
+        """The point of the drawing by which the game places the skeleton; (0, 0) unless set."""
+        self._bones["root"] = (None, x, y)
+
     def bone(self, name, parent, x, y):
         if parent not in self._bones:
             raise BakeError(f"bone '{name}' has the unknown parent '{parent}'")

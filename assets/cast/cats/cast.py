@@ -43,8 +43,10 @@ SKELETONS = {
     **{f"Cat_{n}_Stand": _skeleton(views.pupil_front, look, STANDING) for n, look in PUPILS.items() if n != 1},
     **{f"Cat_{n}_Side": _skeleton(views.pupil_side, look, SIDEWAYS) for n, look in PUPILS.items()},
     **{f"Cat_{n}_Back": _skeleton(views.pupil_back, look, FROM_BEHIND) for n, look in PUPILS.items()},
-    **{f"Cat_{n}_Sitting": _skeleton(views.pupil_seated, look, SEATED, density=1.3) for n, look in PUPILS.items()},
+    **{f"Cat_{n}_Sitting": _skeleton(views.pupil_seated, look, SEATED, density=1.3) for n, look in PUPILS.items() if n != 2},
     "Cat_1_Stand": _skeleton(views.pupil_front, PUPILS[1], AT_HOME, density=1.7, bathes=True),
+    # Every bus places Poko right behind Pinki, so he sits up and to the left of his origin, where his face shows.
+    "Cat_2_Sitting": _skeleton(views.pupil_seated, PUPILS[2], SEATED, density=1.3, origin=(92, 64)),
     "Yellow_teeth": _skeleton(views.pupil_front, PUPILS[1] + " unbrushed", AT_HOME, density=1.7),
     "Teacher_Cross": _skeleton(views.grown_front, TEACHER, TEACHING, TEACHER_SIZE, turn=10, guitar=True),
     "Teacher_side": _skeleton(views.grown_side, TEACHER, {**TEACHER_IDLES, "Walk": m.walk_sideways(15)}, TEACHER_SIZE, .7),

@@ -150,7 +150,8 @@ def pupil_back(cat):
     return cat
 
 
-def pupil_seated(cat):
+def pupil_seated(cat, origin=(0, 0)):
+    cat.rig.set_origin(*origin)
     cat.seated = True
     with cat.moved(0, -12):
         _trunk(cat)
