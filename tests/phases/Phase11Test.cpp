@@ -1,0 +1,113 @@
+#include "tests/players/Players.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+const std::string kSong = "ping pong rhyme.mp3";
+const std::string kBus = "School_Bus_Front.png";
+const std::string kHome = "Setting_menu.png";
+
+// Each line, and a moment in the middle of its singing.
+const std::pair<double, const char*> kLines[] = {
+    {2.7, "we are playing a tune"}, {4.75, "and singing a song"}, {7, "with a bing and a bong and a bing"},
+    {10, "bong bing boo"},          {12, "bing bong bing"},       {14.5, "bing bong bingly bangly boo"},
+    {17, "bong bing boo"},          {19, "bing bong bing"},       {21, "bing bong bingly bangly boo"},
+};
+
+// Only a lyric is a text with no file ending, along the bottom of the screen.
+std::vector<Thing> lyricsShown(const State& now)
+{
+    std::vector<Thing> lyrics;
+    for (const Thing& thing : now.nodes)
+        if (thing.opacity > 0 && thing.animation.empty() && std::abs(thing.centre().y - 50) < 1 &&
+            !thing.name.ends_with(".png") && !thing.name.ends_with(".plist"))
+            lyrics.push_back(thing);
+    return lyrics;
+}
+
+// Opens the phase and keeps time with its song, which starts with the iris.
+struct Rhyme {
+    explicit Rhyme(const Names& options = {}) : game(options)
+    {
+        game.openPhase(11);
+        start = game.state().time - 1.5;
+    }
+    State at(double seconds)
+    {
+        game.step(start + seconds - game.state().time);
+        return game.state();
+    }
+
+    Game game;
+    double start = 0;
+};
+
+TEST(Phase11, SingsEveryLineInTimeWhateverIsTouchedAndEndsWithTheHomeButton)
+{
+    Rhyme rhyme;
+    Game& game = rhyme.game;
+    for (const auto& [seconds, line] : kLines) {
+        const State now = rhyme.at(seconds);
+        const std::vector<Thing> shown = lyricsShown(now);
+        ASSERT_EQ(shown.size(), 1U) << line;
+        EXPECT_EQ(shown[0].name, line);
+        EXPECT_EQ(shown[0].opacity, 255);
+        EXPECT_NEAR(shown[0].centre().x, seconds < 13 ? 512 : 542, 2);
+        EXPECT_EQ(now.seen(kBus).has_value(), seconds > 13);
+        EXPECT_EQ(now.all("Teacher_Cross").back().animation, "Gitar_With_Speaking");
+        game.drag({950, 711}, {500, 300}, 0.1);
+    }
+    EXPECT_EQ(rhyme.at(23).get("Teacher_Cross").animation, "Gitar_With_Idle");
+    EXPECT_FALSE(rhyme.at(26).seen(kBus));
+    EXPECT_EQ(rhyme.at(27.3).timesHeard("particle 2.mp3"), 0);
+    const float homeWidth = game.state().get(kHome).box.width;
+
+    const State end = rhyme.at(28.65);
+    EXPECT_EQ(end.heardOf({kSong, "particle 2.mp3"}), (Names{kSong, "particle 2.mp3"}));
+    EXPECT_NEAR(end.get(kHome).box.width / homeWidth, 0.9, 0.02);
+    EXPECT_NEAR(rhyme.at(31.65).get(kHome).box.width / homeWidth, 1, 0.02);
+    EXPECT_FALSE(end.seen("setting_next.png"));
+    EXPECT_THAT(lyricsShown(end), IsEmpty());
+    EXPECT_THAT(end.missing, IsEmpty());
+
+    playPhase11(game);
+    game.tap(kHome);
+    game.waitForScene("LevelScreen");
+}
+
+TEST(Phase11, TheLinesFitTheScreenInEveryLanguageOfThePopup)
+{
+    for (const char* locale : {"zh", "fr", "de", "es", "ru", "ko", "ja", "nl", "ar", "hi"}) {
+        Rhyme rhyme({"--locale", locale});
+        for (const auto& [seconds, english] : kLines) {
+            SCOPED_TRACE(std::string(locale) + ": " + english);
+            const std::vector<Thing> shown = lyricsShown(rhyme.at(seconds));
+            ASSERT_EQ(shown.size(), 1U);
+            const Rect box = shown[0].box;
+            EXPECT_TRUE(box.x > 0 && box.right() < kScreen.width && box.y >= 0 && box.height > 40);
+            if (seconds < 5) { // the rest is nonsense, which some languages spell as English does
+                EXPECT_NE(shown[0].name, english);
+            }
+        }
+        EXPECT_THAT(rhyme.game.state().missing, IsEmpty());
+    }
+}
+
+TEST(Phase11, OnePressOfTheBackKeyMakesOneFadeFromEitherView)
+{
+    for (const double seconds : {3.0, 15.0}) {
+        Rhyme rhyme;
+        const int mapsBefore = rhyme.at(seconds).timesHeard("LEVEL SCREEN.mp3");
+        rhyme.game.send("back");
+        rhyme.game.step(0.3);
+        EXPECT_EQ(rhyme.game.state().scene, "LevelScreen");
+        rhyme.game.step(2);
+        EXPECT_EQ(rhyme.game.state().scene, "LevelScreen");
+        EXPECT_EQ(rhyme.game.state().timesHeard("LEVEL SCREEN.mp3"), mapsBefore + 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "tests/players/Players.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+const std::string kBoxA = "BusinnerView_box2.png";
+const std::string kLidA = "BusinnerView_cap2.png";
+const std::string kBoxB = "BusinnerView_box5.png";
+const std::string kLidB = "BusinnerView_cap5.png";
+const std::string kBoxC = "Ph8_Lunch_Box5.png";
+const std::string kLidC = "Ph8_Lunch_Box_Cap5.png";
+const std::string kMelon = "BusinnerView_Fruit6.png";
+const std::string kPinki = "Cat_3_Sitting";
+const std::string kMini = "Cat_4_Sitting";
+const std::string kSweety = "Cat_5_Sitting";
+const std::string kHand = "Common_Indication_Hand.png";
+const std::string kRing = "Indication2.png";
+const std::string kHome = "Setting_menu.png";
+const std::string kNext = "setting_next.png";
+const std::string kEating = "eating.mp3";
+const std::string kPickUp = "put sound.mp3";
+
+class Phase5 : public testing::Test {
+protected:
+    void reachFeeding()
+    {
+        game.openPhase(5);
+        game.waitToSee(kRing);
+        game.tap(kLidA);
+        game.tap(kLidB);
+        game.step(0.6);
+    }
+    Vec2 at(const std::string& name) { return game.state().get(name).centre(); }
+    int heard(const std::string& sound) { return game.state().timesHeard(sound); }
+    // The boxes and pupils that a hand's fingertip or a ring is on.
+    Names markedBy(const std::string& pointer)
+    {
+        const State now = game.state();
+        const Vec2 tip = pointer == kHand ? Vec2{-35, 45} : Vec2{};
+        Names marked;
+        for (const Thing& thing : now.all(pointer))
+            for (const std::string& name : {kBoxA, kBoxB, kBoxC, kPinki, kMini, kSweety})
+                if (now.get(name).box.contains(thing.centre() + tip)) {
+                    marked.push_back(name);
+                    break;
+                }
+        return marked;
+    }
+
+    Game game;
+};
+
+TEST_F(Phase5, PlaysFromTheAnnouncementToTheNextPhase)
+{
+    reachFeeding();
+    EXPECT_EQ(markedBy(kHand), (Names{kBoxA, kBoxB, kBoxC}));
+    EXPECT_EQ(markedBy(kRing), Names{kBoxC});
+
+    // The hand moves to the mouth, and a finger that follows it there feeds the pupil.
+    const Vec2 box = at(kBoxA);
+    game.down(box);
+    game.step(0.6);
+    EXPECT_EQ(markedBy(kHand), (Names{kPinki, kBoxC}));
+    const Vec2 mouth = game.state().all(kHand).front().centre() + Vec2{-35, 45};
+    game.slide(box, mouth);
+    EXPECT_EQ(game.state().get(kPinki).animation, "Eat");
+    EXPECT_FALSE(game.state().seen(kHome));
+    game.up(mouth);
+    EXPECT_TRUE(game.state().seen(kHome));
+    EXPECT_EQ(markedBy(kHand), (Names{kBoxB, kBoxC}));
+
+    game.drag(at(kBoxB), at(kMini));
+    const double fed = game.state().time;
+    game.tap("BusinnerView_Fruit7.png");
+    EXPECT_EQ(heard(kPickUp), 2) << "the lunch is over";
+    game.waitToSee(kNext);
+    const State end = game.state();
+    EXPECT_NEAR(end.time - fed, 11, 0.3);
+    EXPECT_THAT(markedBy(kHand), IsEmpty());
+
+    const Names story{"Bus Inside sound.mp3",
+                      "WELCOME TO WANDERDAY.mp3",
+                      "YOU CAN ENJOY YOUR FOOD NOW .mp3",
+                      "LET'S OPEN OUR TIFFINE BOXES.mp3",
+                      "TIME TO HAVE FOOD .mp3",
+                      "WOW THAT'S NICE.mp3",
+                      kPickUp,
+                      kEating,
+                      kPickUp,
+                      kEating,
+                      "AW IT'S FUN TIME .mp3",
+                      "Bus Inside sound.mp3",
+                      "particle 2.mp3"};
+    EXPECT_EQ(game.waitForSound("particle 2.mp3").heardOf(story), story);
+    EXPECT_EQ(game.sound().loops, Names(2, "Bus Inside sound.mp3"));
+    EXPECT_THAT(end.missing, IsEmpty());
+    game.goToNextPhase();
+    EXPECT_EQ(game.state().scene, "Phase6_BusDriveView");
+}
+
+TEST_F(Phase5, OnlyTheExtraBoxOpensEarlyAndFruitWaitsForBothLids)
+{
+    game.openPhase(5);
+    game.waitForSound("LET'S OPEN OUR TIFFINE BOXES.mp3");
+    for (const std::string& lid : {kLidA, kLidB, kLidC})
+        game.tap(lid);
+    EXPECT_EQ(heard("WOW THAT'S NICE.mp3"), 1);
+    EXPECT_EQ(game.state().get(kSweety).animation, "Left_Down");
+
+    game.waitToSee(kRing);
+    EXPECT_EQ(markedBy(kRing), (Names{kBoxA, kBoxB})) << "none round the box that is open already";
+    game.tap(kLidB);
+    game.drag(at(kBoxB), at(kMini));
+    EXPECT_EQ(heard(kPickUp), 0);
+    EXPECT_THAT(markedBy(kHand), IsEmpty());
+    playPhase5(game);
+}
+
+TEST_F(Phase5, FruitGoesHomeFromTheWrongPupilAndTheExtraBoxEndsNothing)
+{
+    reachFeeding();
+    const Vec2 home = at(kMelon);
+    for (const Vec2 wrong : {at(kPinki), at(kSweety), Vec2{600, 40}}) {
+        game.drag(home, wrong);
+        EXPECT_LT((at(kMelon) - home).length(), 3);
+        EXPECT_EQ(markedBy(kHand), (Names{kBoxA, kBoxB, kBoxC}));
+    }
+    EXPECT_EQ(heard(kEating), 0);
+
+    game.tap(kLidC);
+    game.drag(at(kBoxC), at(kSweety));
+    game.drag(at(kBoxB), at(kMini));
+    game.step(0.3);
+    game.drag(at("BusinnerView_Fruit7.png"), at(kMini));
+    EXPECT_EQ(heard(kEating), 2) << "nobody eats twice";
+    game.step(12);
+    EXPECT_FALSE(game.state().seen(kNext));
+    EXPECT_EQ(markedBy(kHand), Names{kBoxA});
+    playPhase5(game);
+}
+
+TEST_F(Phase5, FruitStaysWithItsOwnFingerUntilThatIsCancelled)
+{
+    reachFeeding();
+    const Vec2 home = at(kMelon);
+    game.down(home);
+    game.move({600, 100});
+    game.down(at(kBoxA), 1);
+    game.move(at(kMini), 1);
+    game.up(at(kMini), 1);
+    EXPECT_LT((at(kMelon) - Vec2{600, 170}).length(), 3);
+    EXPECT_FALSE(game.state().seen(kHome));
+
+    game.send("cancel");
+    game.step(0);
+    EXPECT_LT((at(kMelon) - home).length(), 3);
+    EXPECT_TRUE(game.state().seen(kHome));
+}
+
+TEST_F(Phase5, PlaysWithoutTheLayoutOffset)
+{
+    game.openPhase(4); // clears the offset until the title screen
+    game.step(1.5);
+    game.send("back");
+    game.waitForScene("LevelScreen");
+    game.step(3.2);
+    reachFeeding();
+    playPhase5(game);
+    const State end = game.state();
+    EXPECT_TRUE(kScreen.contains(end.get("Teacher_Cross").centre()));
+    EXPECT_THAT(end.missing, IsEmpty());
+}
+
+} // namespace
