@@ -1,5 +1,7 @@
 #include "Classes/foundation/Reactions.h"
 
+#include "Classes/foundation/Random.h"
+
 void HideSlot(SkeletonNode* skeleton, const std::string& slotName)
 {
     skeleton->setSlotAlpha(slotName, 0);
@@ -52,4 +54,11 @@ void markBusy(Node* character, float seconds)
 bool isBusy(const Node* character)
 {
     return character->hasRunningActions();
+}
+
+void glanceIfFree(SkeletonNode* pupil)
+{
+    constexpr const char* kGlances[] = {"Left", "Left_Down", "Right_Down", "Left_Up", "Right", "Idle_EB"};
+    if (!isBusy(pupil))
+        PlayReaction(pupil, {randomOf(kGlances), "Idle", "Idle_EB"}, Last::Loops);
 }

@@ -26,3 +26,5 @@ float PlayReaction(SkeletonNode* skeleton, const Chain& chain, Last last = Last:
 // A character with any running action is busy, and most idle pickers leave it alone.
 void markBusy(Node* character, float seconds);
 bool isBusy(const Node* character);
+// A standing pupil who is not busy looks somewhere at random, and then idles.
+void glanceIfFree(SkeletonNode* pupil);

@@ -28,8 +28,6 @@ constexpr Role kRoles[] = {
     {"Cat_3", {5200, 180}, {1896, 196}, 700, {2912, 103}, {1143, 90}, "glasses", "glasses"},
 };
 
-constexpr const char* kGlances[] = {"Left", "Left_Down", "Right_Down", "Left_Up", "Right", "Idle_EB"};
-
 // One round of chatter: Mike's turn, then what the others do, in order. "Clap" is only a chance to.
 struct Chatter {
     const char* quack;
@@ -151,10 +149,8 @@ void PondKittens::eat(Pupil eater)
 
 void PondKittens::IdelAnimation()
 {
-    for (SkeletonNode* kitten : standKittens) {
-        if (!isBusy(kitten))
-            PlayReaction(kitten, {randomOf(kGlances), "Idle", "Idle_EB"}, Last::Loops);
-    }
+    for (SkeletonNode* kitten : standKittens)
+        glanceIfFree(kitten);
 }
 
 void PondKittens::SideCharaterAnimation(bool ducksAreHungry)
