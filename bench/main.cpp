@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <chrono>
 
 using nlohmann::json;
@@ -64,6 +66,9 @@ int main()
 {
     try {
         benchmark();
+        std::fflush(stdout);
+        execl(PEBBLECOVE_BACKGROUND_SCRIPT, "background.sh", PEBBLECOVE_WINDOW, nullptr);
+        throw std::runtime_error("the background cannot be measured");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
