@@ -3,6 +3,7 @@
 #include "Classes/foundation/Builders.h"
 #include "Classes/foundation/CustomActions.h"
 #include "Classes/foundation/Reactions.h"
+#include "Classes/screens/Clouds.h"
 #include "Classes/screens/SkyLayer.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ constexpr Rect kTreeTops[] = {{350, 660, 380, 120}, {870, 520, 210, 250}};
 
 void createSky(Layer* scene)
 {
-    createBackground(scene, "phase1_sky_bg_1.png");
+    createSkyTile(scene, screenCentre());
     SkyLayer* backdrop = scene->addChild(SkyLayer::create());
     backdrop->sky->setPosition(kParked);
     backdrop->sun->setScale(fitScale(0.8F));

@@ -129,7 +129,7 @@ void Phase4_HillWorld::zoomOut()
 void Phase4_HillWorld::addSky()
 {
     for (const Vec2 tile : kTiles)
-        createSprite(this, "phase1_sky_bg_1.png", fit(tile))->setFlipX(tile == kTiles[1]);
+        createSkyTile(this, fit(tile))->setFlipX(tile == kTiles[1]);
     createParticles(this, "SkyParticle.plist", fit(2248, 2354))->setScale(fit(2.3, 2));
 }
 

@@ -3,6 +3,13 @@
 #include "Classes/foundation/Builders.h"
 #include "Classes/foundation/Random.h"
 
+Sprite* createSkyTile(Node* parent, Vec2 position)
+{
+    Sprite* tile = createSprite(parent, "phase1_sky_bg_1.png", position);
+    tile->setContentSize({2048, 1540}); // the picture is a strip: it changes only from top to bottom
+    return tile;
+}
+
 Sprite* createCloud(Node* parent, const std::string& stem, int zOrder)
 {
     return createSprite(parent, numbered(stem, coinFlip() ? 2 : 1), kParked, zOrder);

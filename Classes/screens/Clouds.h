@@ -2,6 +2,9 @@
 
 #include "Classes/foundation/SharedState.h"
 
+// A piece of plain sky, 2048 by 1540, for clouds to drift over.
+Sprite* createSkyTile(Node* parent, Vec2 position);
+
 struct CloudPass {
     float wait;
     float seconds;

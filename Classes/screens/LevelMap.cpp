@@ -89,7 +89,7 @@ void LevelMap::sparkleAt(int level)
 void LevelMap::addSky()
 {
     for (int index = 0; index < std::ssize(kTiles); ++index) {
-        Sprite* tile = createSprite(this, "phase1_sky_bg_1.png", fit(kTiles[index]));
+        Sprite* tile = createSkyTile(this, fit(kTiles[index]));
         tile->setFlipX(index == 1);
         tile->setFlipY(index >= 2);
     }
