@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kSecondsUntilSad = 35;
 constexpr const char* kGlances[] = {"Down", "Left", "Right", "Left", "Idle_EB", "Down"};
 constexpr const char* kGiggle = "Ca1_Front Cat_Happy.mp3";
 
@@ -16,7 +15,6 @@ Phase1_Kitten::Phase1_Kitten()
     : cleanTeeth(addSkeleton("Cat_1_Stand")), yellowTeeth(addSkeleton("Yellow_teeth"))
 {
     cleanTeeth->setVisible(false);
-    startWaiting();
     Random_Animation_Scheudle();
 }
 
@@ -88,25 +86,4 @@ void Phase1_Kitten::random_Animation()
         perform({"Sad_Step_1", coinFlip() ? "Sad_Step_2_EB" : "Sad_Step_2", "Sad_Step_3", "Sad_Step_2_EB"});
     else
         perform({randomOf(kGlances), "Idle", "Idle_EB"});
-}
-
-void Phase1_Kitten::cheerUp()
-{
-    isSad = false;
-    noTouchTicks = 0;
-    unschedule(&Phase1_Kitten::user_Did_Not_Touch_Since_Long_Time);
-}
-
-void Phase1_Kitten::startWaiting()
-{
-    schedule(&Phase1_Kitten::user_Did_Not_Touch_Since_Long_Time, 1);
-}
-
-void Phase1_Kitten::user_Did_Not_Touch_Since_Long_Time()
-{
-    if (++noTouchTicks < kSecondsUntilSad)
-        return;
-    isSad = true;
-    noTouchTicks = 0;
-    unschedule(&Phase1_Kitten::user_Did_Not_Touch_Since_Long_Time);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Classes/foundation/Reactions.h"
+#include "Classes/phases/WaitingKitten.h"
 
 // Mike at the wash basin: he reacts to each step, looks about in between and is sad when left alone.
-class Phase1_Kitten : public Node {
+class Phase1_Kitten : public WaitingKitten {
 public:
     enum class Task {
         Gargle = 1,
@@ -20,10 +21,6 @@ public:
     void Task_Animation(Task task);
     void showCleanTeeth();
 
-    // A touch cheers him up; he starts waiting for the next when the finger is lifted.
-    void cheerUp();
-    void startWaiting();
-
 private:
     SkeletonNode* addSkeleton(const std::string& name);
     SkeletonNode* shown() const { return cleanTeeth->isVisible() ? cleanTeeth : yellowTeeth; }
@@ -31,10 +28,7 @@ private:
 
     void Random_Animation_Scheudle();
     void random_Animation();
-    void user_Did_Not_Touch_Since_Long_Time();
 
     SkeletonNode* cleanTeeth; // carries the busy mark for both
     SkeletonNode* yellowTeeth;
-    int noTouchTicks = 0;
-    bool isSad = false;
 };
