@@ -5,14 +5,14 @@ import random
 
 LEFT, TOP = 20, 3075  # of the tiles, in the game's world
 RIGHT = LEFT + 4096
-NATURE = {"tree", "apple-tree", "pine", "bush", "rock", "tuft", "flower"}
+NATURE = {"apple-tree", "bush", "rock", "tuft"}
 PETALS = ["#ffffff", "#ff86b0", "#b287f0", "#ffffff", "#fff3a0"]
 
 CREST = [(0, 640), (300, 800), (620, 1130), (900, 1560), (1200, 1930), (1600, 2190), (2050, 2262), (2500, 2276),
          (2950, 2252), (3300, 2150), (3700, 1900), (4130, 1570)]
 # Lower slopes, each with the colour of the grass below it.
-SLOPES = [([(1000, 1700), (1500, 1790), (2100, 1700), (2800, 1730), (3300, 1620), (4130, 1060)], "#99da74"),
-          ([(560, 1060), (1100, 1210), (1800, 1150), (2600, 1230), (3300, 1130), (4130, 860)], "#8cd46e"),
+SLOPES = [([(800, 1620), (1500, 1790), (2100, 1700), (2800, 1730), (3300, 1620), (4130, 1060)], "#99da74"),
+          ([(400, 1020), (1100, 1210), (1800, 1150), (2600, 1230), (3300, 1130), (4130, 860)], "#8cd46e"),
           ([(0, 470), (700, 640), (1500, 560), (2300, 660), (3200, 520), (4130, 640)], "#7fce68")]
 
 # The road comes over the crest. From x 2200 on, its edges lie either side of the traces of the departing bus's
@@ -23,33 +23,38 @@ NEAR_EDGE = [(1590, 2186), (1640, 2130), (1780, 2080), (1980, 2042), (2200, 2018
 FAR_EDGE = [(1660, 2208), (1710, 2178), (1830, 2152), (2000, 2134), (2200, 2122), (2520, 2116), (2820, 2106),
             (3080, 2054), (3340, 1934), (3600, 1762), (3880, 1550), (4130, 1372)]
 # From the bus stop down to the school.
-FOOTPATH = [(2540, 1990), (2550, 1880), (2660, 1720), (2690, 1520), (2480, 1350), (2050, 1290), (1700, 1120),
-            (1690, 850), (1880, 600), (1860, 330), (1990, 130), (2260, 120)]
+FOOTPATH = [(2540, 2010), (2550, 1880), (2660, 1720), (2690, 1520), (2480, 1350), (2050, 1290), (1700, 1120),
+            (1690, 850), (1880, 600), (1860, 330), (1960, 130), (2180, 90), (2270, 130), (2280, 200)]
 POND = (3290, 800, 330, 130)
 
 # Piece, x, y, scale (negative for a mirror image) and the room that scattered plants leave it.
 LANDMARKS = [
     # The cove
     ("lighthouse", 500, 1420, 1.3, 0), ("boat", 200, 1230, 1.3, 0), ("boat", 130, 1520, -.6, 0), ("wave", 330, 1150, 1.6, 0),
-    ("wave", 110, 1050, 1.8, 0), ("wave", 130, 1420, 1.3, 0), ("wave", 320, 1540, 1, 0), ("balloon", 1900, 2640, 1.3, 0),
+    ("wave", 110, 1050, 1.8, 0), ("wave", 130, 1420, 1.3, 0), ("wave", 320, 1540, 1, 0), ("balloon", 1950, 2620, 1.3, 0),
     # The bus stop
-    ("bus-stop", 2905, 1925, 1.5, 60), ("bush", 3030, 1810, .9, 90), ("rock", 2960, 1796, .55, 40), ("bush", 2800, 2170, .75, 70),
-    ("bush", 2300, 2190, .8, 70), ("bush", 2680, 2200, .55, 50), ("bench", 1980, 1925, 1.5, 100), ("mushroom", 2085, 1810, 1, 30),
-    *[("fence", 2090 + 170 * n, 2138 - min(n, 3) * 3, 1, 0) for n in (0, 1)],
-    *[("fence", 2540 + 170 * n, 2130 - n * 2, 1, 0) for n in (0, 1)],
+    ("bus-stop", 2905, 1925, 1.5, 60), ("bush", 3030, 1810, .9, 90), ("rock", 2960, 1796, .55, 40), ("bush", 2850, 2190, .7, 70),
+    ("bush", 2300, 2190, .8, 70), ("bush", 2540, 2200, .6, 50), ("bench", 1935, 1880, 1.6, 110), ("mushroom", 2900, 1812, 1, 30),
+    ("flowers", 2110, 1815, .9, 40), ("flowers", 2930, 2150, .8, 40), ("tuft", 2290, 1815, 1, 30), ("tuft", 2440, 1830, .9, 30),
+    ("fence", 2110, 2142, 1, 80), ("fence", 2267, 2138, 1, 80), ("fence", 2560, 2132, 1, 80), ("fence", 2717, 2130, 1, 80),
     # The pasture
     ("sheep", 2900, 1440, 1.7, 100), ("sheep", 3100, 1330, -1.5, 90), ("sheep", 2880, 1270, 1.2, 70), ("haystack", 2700, 1160, 1.7, 110),
-    ("apple-tree", 2270, 1400, 1.1, 110), ("windmill", 1180, 1200, 1.9, 220), ("haystack", 1430, 1290, 1.4, 90),
+    ("apple-tree", 2270, 1410, 1.1, 110), ("windmill", 1180, 1200, 1.9, 220), ("haystack", 1430, 1290, 1.4, 90),
     ("duck", 3200, 790, 2, 0), ("duck", 3340, 750, 1.2, 0), ("lily", 3450, 830, 1.7, 0), ("reeds", 3570, 770, 2, 0), ("reeds", 3010, 830, 1.8, 0),
     # The village
     ("school", 2280, 170, 2.1, 400), ("cottage", 1290, 130, 1.8, 300), ("cottage", 600, 130, -1.6, 270), ("apple-tree", 1120, 640, 1.2, 110),
-    ("vegetables", 2980, 130, 1.8, 240), ("fence", 2900, 310, 1.5, 90), ("apple-tree", 3090, 960, 1, 100),
+    ("vegetables", 2980, 130, 1.8, 240), ("fence", 2860, 310, 1.5, 90), ("apple-tree", 3090, 990, 1, 100),
+    # Bushes and rocks keep clear of what the game plants (see Phase4_HillWorld.cpp).
+    *[("bush", x, y, scale, 90) for x, y, scale in ((1700, 1860, .9), (2230, 1750, .8), (2900, 1640, .9), (3300, 1140, 1), (1900, 1350, .7),
+                                                    (2130, 620, 1), (1420, 650, 1), (720, 660, 1.1), (3480, 520, 1.1), (1130, 1010, 1))],
+    *[("rock", x, y, scale, 60) for x, y, scale in ((1790, 1850, .6), (2540, 1460, .7), (3420, 1120, .7), (2860, 800, 1), (3740, 690, 1.1),
+                                                    (1240, 990, .8), (330, 690, 1), (3290, 60, 1))],
 ]
 
 # Piece, how many, its range of scales, and the room it needs.
-PLANTS = [("bush", 22, (.8, 1.3), 130), ("rock", 14, (.6, 1.1), 70), ("flowers", 90, (1.1, 1.5), 56), ("tuft", 200, (.9, 1.4), 36)]
-# The class stands on plain grass, and nothing larger than a flower crowds the view of it.
-CLASS, CLOSE_VIEW = (2070, 1815, 2830, 2030), (1950, 1660, 3200, 2400)
+PLANTS = [("flowers", 60, (1.1, 1.5), 56), ("tuft", 170, (.9, 1.4), 36)]
+# The class stands on plain grass.
+CLASS = (2020, 1720, 3100, 2030)
 
 
 def smooth(points, steps=24):
@@ -90,14 +95,14 @@ def slopes():
     yield f'<path fill="#b9e88c" d="{below(crest)}"/><path class="lawn-light" d="{below(crest, -26)}"/>'
     for points, colour in SLOPES:
         yield f'<path fill="{colour}" d="{below(smooth(points))}"/>'
+    yield stroke(crest, "#7fce68", 10)
 
 
 def road():
     def band(near, far, paint):
         return f'<path {paint} d="{line(between_edges(near) + between_edges(far)[::-1])}z"/>'
     yield band(-.3, 1.05, 'class="sand-dark"')
-    yield band(-.26, 0, 'class="sand"')
-    yield stroke(footpath, "#e8c98a", 112) + stroke(footpath, "#f7e3b0", 100, 2)
+    yield stroke(footpath, "#e8c98a", 112) + stroke(footpath, "#f7e3b0", 100)
     yield band(-.24, 0, 'class="sand"') + band(-.06, 0, 'class="stone-light"')
     yield band(0, 1, 'fill="#9a9db4"') + band(0, .92, 'fill="#a9adc2"')
     yield f'<g stroke-dasharray="66 80" stroke-linecap="round">{stroke(between_edges(.48), "#fff8e6", 7)}</g>'
@@ -130,7 +135,7 @@ def inside(box, x, y):
 def is_open_grass(x, y, room):
     middle = (x, y + room * .4)
     return (y < min(height(crest, x - room), height(crest, x + room)) - 30
-            and not inside(CLASS, x, y) and not (room > 60 and inside(CLOSE_VIEW, x, y))
+            and not inside(CLASS, x, y)
             and not (x > 1500 and height(near_edge, x + room) - room - 50 < y < height(far_edge, x - room) + 24)
             and math.hypot((x - POND[0]) / (POND[2] + room + 30), (middle[1] - POND[1]) / (POND[3] + room + 30)) > 1
             and all(math.dist(middle, point) > room + 50 for point in footpath))
