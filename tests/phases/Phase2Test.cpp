@@ -79,6 +79,7 @@ TEST_F(Bath, AFewSecondsOfClumsyRubbingAreEnoughUnderEitherBanner)
 {
     for (const char* banner : {"banner 87", "banner -89"}) {
         game.send(banner);
+        game.step(1);
         open();
         for (const auto step :
              {bath::soap, bath::shampoo, bath::shower, bath::carryToCarpet, bath::towel, bath::dryer})
