@@ -54,6 +54,11 @@ void swayInWind(Node* plant, float degrees)
     plant->run(forever(rotateBy(seconds, lean), rotateBy(2 * seconds, -2 * lean), rotateBy(seconds, lean)));
 }
 
+void swaySteadily(Node* plant, float firstLean)
+{
+    plant->run(forever(rotateTo(2, firstLean), rotateTo(2, 0), rotateTo(2, -firstLean), rotateTo(2, 0)));
+}
+
 std::string numbered(const std::string& stem, int number, const std::string& ending)
 {
     return stem + std::to_string(number) + ending;

@@ -16,6 +16,8 @@ SkeletonNode* createSkeleton(Node* parent, const std::string& name, Vec2 positio
 Sprite* addShadow(Node* figure, const std::string& file, Vec2 position, Vec2 scale = {1, 1});
 // Rocks a plant about its anchor for ever, this far each way, at a pace of its own.
 void swayInWind(Node* plant, float degrees);
+// The same in a steady eight seconds, leaning this way first.
+void swaySteadily(Node* plant, float firstLean);
 
 // numbered("Map_", 3) is "Map_3.png".
 std::string numbered(const std::string& stem, int number, const std::string& ending = ".png");

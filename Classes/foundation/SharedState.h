@@ -60,3 +60,14 @@ inline Vec2 screenCentre()
 
 // Where things wait out of sight.
 constexpr Vec2 kParked{10000, 10000};
+
+// Two ways of writing a point to the log, for whoever is laying a scene out.
+inline void logPoint(Vec2 point, const char* label = "")
+{
+    logLine("%sccp(POSX*%2.0f,POSY*%2.0f)", label, point.x, point.y);
+}
+
+inline void logPosition(Vec2 point, const char* label = "")
+{
+    logLine("%sPOSX*%0.0f,POSY*%0.0f", label, point.x, point.y);
+}

@@ -5,7 +5,6 @@
 #include "Classes/foundation/Reactions.h"
 #include "Classes/phases/HillTopPlants.h"
 #include "Classes/screens/Clouds.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ void HillTopWorld::addSky()
         asTile(createSprite(this, "ph7_Bg_sky_0.jpg", inColumn(column, 4636)))->setFlipX(mirrored);
         Sprite* top = asTile(skyTopBatch->addSprite(inColumn(column, 6172)));
         top->setFlipY(true);
-        logLine("position :::: ccp(POSX*%2.0f,POSY*%2.0f)", top->x(), top->y());
+        logPoint(top->position(), "position :::: ");
     }
 
     SkeletonNode* sun = createSkeleton(this, "Sun", fit(5200, 4668), fitScale(0.8F));

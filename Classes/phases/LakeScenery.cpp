@@ -95,7 +95,7 @@ void createProp(Layer* scene, const Prop& prop)
     sprite->setScale(fit(prop.scale));
     sprite->setRotation(prop.rotation);
     if (prop.sway != 0)
-        sprite->run(forever(rotateTo(2, prop.sway), rotateTo(2, 0), rotateTo(2, -prop.sway), rotateTo(2, 0)));
+        swaySteadily(sprite, prop.sway);
 }
 
 } // namespace

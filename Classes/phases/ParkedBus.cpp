@@ -4,7 +4,6 @@
 #include "Classes/foundation/CustomActions.h"
 #include "Classes/foundation/Random.h"
 #include "Classes/foundation/Reactions.h"
-#include "engine/base/Log.h"
 
 #include <utility>
 

@@ -1,6 +1,5 @@
 #include "Classes/phases/Phase10_HidenSeek.h"
 
-#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -159,7 +158,7 @@ void Phase10_HidenSeek::fingerDown(const Touch& touch)
 void Phase10_HidenSeek::fingerUp(const Touch& touch)
 {
     touchPoint = toNodeSpace(touch.location);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
+    logPoint(touchPoint);
 }
 
 // Hiding

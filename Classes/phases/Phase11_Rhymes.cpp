@@ -102,6 +102,5 @@ void Phase11_Rhymes::StartOuterView()
 
 void Phase11_Rhymes::fingerUp(const Touch& touch)
 {
-    const Vec2 point = landscape.first()->toNodeSpace(touch.location);
-    logLine("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
+    logPosition(landscape.first()->toNodeSpace(touch.location));
 }

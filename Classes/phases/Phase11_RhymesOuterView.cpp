@@ -106,6 +106,5 @@ void Phase11_RhymesOuterView::ViewComplete()
 
 void Phase11_RhymesOuterView::fingerUp(const Touch& touch)
 {
-    const Vec2 point = road->toNodeSpace(touch.location);
-    logLine("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
+    logPosition(road->toNodeSpace(touch.location));
 }

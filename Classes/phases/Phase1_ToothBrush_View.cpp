@@ -86,7 +86,7 @@ void View::fingerMoved(const Touch& touch)
 void View::fingerUp(const Touch& touch)
 {
     const Vec2 point = toNodeSpace(touch.location);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logPoint(point);
     if (const Errand* errand = errandAt(&Errand::carried); errand && touch.finger == holdingFinger) {
         pauseAt(errand->offered, kReturnSeconds);
         hint->BlinkHint(fit(errand->handAfterwards), kReturnSeconds);

@@ -87,8 +87,7 @@ void View::fingerUp(const Touch& touch)
     kitten->startWaiting();
     if (touch.finger == holdingFinger)
         letGo();
-    const Vec2 point = toNodeSpace(touch.location);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logPoint(toNodeSpace(touch.location));
 }
 
 void View::letGo()

@@ -239,7 +239,7 @@ void View::fingerUp(const Touch& touch)
     kitchen.fingerUp();
     if (dragging && touch.finger == draggingFinger)
         putBack(*dragging);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logPoint(point);
 }
 
 // The steps that take one tap

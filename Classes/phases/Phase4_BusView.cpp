@@ -196,8 +196,7 @@ SkeletonNode* Phase4_BusView::awaitedView() const
 
 void Phase4_BusView::logTouch(const Touch& touch) const
 {
-    const Vec2 point = world->toNodeSpace(touch.location);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logPoint(world->toNodeSpace(touch.location));
 }
 
 void Phase4_BusView::Side_Animation(Step step)

@@ -60,7 +60,6 @@ constexpr int kBackViewOrder = 10;
 constexpr const char* kDriverLooks[] = {"Drive_Happy_Eb", "Drive_Left", "Drive_Right",
                                         "Drive_Left",     "Drive_Down", "Drive_Happy"};
 constexpr const char* kStandingLooks[] = {"Left", "Down", "Right_Down", "Left_Up", "Right", "Down"};
-constexpr const char* kSeatedLooks[] = {"Left", "Left_Down", "Right_Down", "Left_Up", "Right", "Idle_EB"};
 
 SkeletonNode* createHidden(Node* parent, const std::string& name, Vec2 position, Vec2 scale, const char* idle,
                            int zOrder = 0)
@@ -170,8 +169,8 @@ void Phase4_Cast::random_Animation() const
         const Pupil& pupil = pupils[name];
         if (!isBusy(pupil.front))
             PlayReaction(pupil.front, {randomOf(kStandingLooks), "Idle", "Idle_EB"}, Last::Loops);
-        if (!isBusy(pupil.seated) && pupil.seated->isVisible())
-            PlayReaction(pupil.seated, {randomOf(kSeatedLooks), "Idle", "Idle_EB"}, Last::Loops);
+        if (pupil.seated->isVisible())
+            glanceIfFree(pupil.seated);
     }
 }
 

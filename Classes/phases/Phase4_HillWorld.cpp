@@ -97,7 +97,7 @@ void plant(Node* world, const Tree& tree, float firstLean)
     Sprite* sprite = createSprite(world, tree.picture, fit(tree.foot));
     sprite->setAnchor({0.5F, 0});
     sprite->setScale(fit(tree.scale, tree.scale));
-    sprite->run(forever(rotateTo(2, firstLean), rotateTo(2, 0), rotateTo(2, -firstLean), rotateTo(2, 0)));
+    swaySteadily(sprite, firstLean);
 }
 
 } // namespace

@@ -118,6 +118,5 @@ void Phase5_BusInnerView::fingerUp(const Touch& touch)
         panel->setVisible(true);
         lunch.putFruitBack();
     }
-    const Vec2 point = interior.layer->toNodeSpace(touch.location);
-    logLine("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
+    logPosition(interior.layer->toNodeSpace(touch.location));
 }

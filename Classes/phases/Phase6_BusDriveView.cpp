@@ -95,8 +95,8 @@ void Phase6_BusDriveView::fingerUp(const Touch& touch)
 
     const Vec2 point = world->toNodeSpace(touch.location);
     const Vec2 tree = RoadsideScenery::firstTreeOf(RoadsideScenery::TreeRow::Straight);
-    logLine("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
-    logLine("Bus Position == POSX*%0.0f,POSY*%0.0f", tree.x, tree.y);
+    logPosition(point);
+    logPosition(tree, "Bus Position == ");
 }
 
 void Phase6_BusDriveView::CarRun()

@@ -132,7 +132,7 @@ void Phase8_new::fingerMoved(const Touch& touch)
 void Phase8_new::fingerUp(const Touch& touch)
 {
     const Vec2 point = worldLayer->toNodeSpace(touch.location);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logPoint(point);
     panel->setVisible(true);
     if (touch.finger == carryingFinger && lunch.holdsFruit())
         lunch.putFruitBack();

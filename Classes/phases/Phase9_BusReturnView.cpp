@@ -88,8 +88,8 @@ void Phase9_BusReturnView::fingerUp(const Touch& touch)
 
     const Vec2 point = toNodeSpace(touch.location);
     const Vec2 pig = animals.firstPigPosition();
-    logLine("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
-    logLine("Animal Position == POSX*%0.0f,POSY*%0.0f", pig.x, pig.y);
+    logPosition(point);
+    logPosition(pig, "Animal Position == ");
 }
 
 // The road in assets/pictures/road/road.py is drawn under this path.

@@ -1,6 +1,5 @@
 #include "Classes/phases/phase7_PicnicView.h"
 
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -85,8 +84,8 @@ void phase7_PicnicView::fingerDown(const Touch& touch)
 void phase7_PicnicView::fingerUp(const Touch& touch)
 {
     const Vec2 inWorld = worldLayer->toNodeSpace(touch.location);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", touch.location.x, touch.location.y);
-    logLine("new ccp(POSX*%2.0f,POSY*%2.0f)", inWorld.x, inWorld.y);
+    logPoint(touch.location);
+    logPoint(inWorld, "new ");
 }
 
 void phase7_PicnicView::LocateIndication(Node* figure, int kitten)

@@ -126,7 +126,7 @@ void LevelMap::addTrees()
         tree->setScale(fit(1, 1));
         tree->setAnchor({0.5F, 0});
         const float lean = index < 16 ? -10 : 10;
-        tree->run(forever(rotateTo(2, lean), rotateTo(2, 0), rotateTo(2, -lean), rotateTo(2, 0)));
+        swaySteadily(tree, lean);
         if (index % 3 == 0) {
             fallingLeaves_.push_back(
                 createParticles(this, "Tree_Touch.plist", tree->position() + fit(0, 250), 100));

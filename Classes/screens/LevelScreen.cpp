@@ -114,7 +114,7 @@ void LevelScreen::fingerUp(const Touch& touch)
     const Vec2 onMap = map_->toNodeSpace(touch.location);
     if (const auto level = map_->levelAt(onMap); level && tapped && !levelChosen_)
         chooseLevel(*level);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", onMap.x, onMap.y);
+    logPoint(onMap);
 }
 
 // A touch that the system takes away is no tap.

@@ -149,7 +149,6 @@ void Node::leaveStage()
         return;
     for (Node* child : std::vector(children_))
         child->leaveStage();
-    onExit();
 }
 
 void Node::collectActive(std::vector<Ref<Node>>& active)

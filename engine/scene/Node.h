@@ -169,7 +169,6 @@ public:
 
 protected:
     virtual void onEnter() {}
-    virtual void onExit() {}
     // Called every frame while the node is on stage and not paused, once setAnimated(true) has been.
     virtual void animate(float /*seconds*/) {}
     void setAnimated(bool animated) { animated_ = animated; }
