@@ -132,11 +132,6 @@ void ParticleSystem::setPicture(const std::string& file)
         state_->texture = std::move(texture);
 }
 
-bool ParticleSystem::isEmitting() const
-{
-    return state_->emitting;
-}
-
 std::string ParticleSystem::contentName() const
 {
     return state_->file;

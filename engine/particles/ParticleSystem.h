@@ -21,7 +21,6 @@ public:
     void stop();
     // Removes every particle and emits from the beginning.
     void restart();
-    bool isEmitting() const;
     // In place of the picture that the file names; a missing one changes nothing.
     void setPicture(const std::string& file);
 

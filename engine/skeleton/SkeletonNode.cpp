@@ -101,11 +101,6 @@ void SkeletonNode::addAnimation(int track, const std::string& name, bool loop, f
         state_->tracks.add(track, *animation, loop, delay);
 }
 
-void SkeletonNode::clearTrack(int track)
-{
-    state_->tracks.clear(track);
-}
-
 void SkeletonNode::clearTracks()
 {
     state_->tracks.clearAll();

@@ -36,7 +36,6 @@ public:
     void setAnimation(int track, const std::string& name, bool loop);
     // Plays when the one before it ends, or `delay` seconds after that one began; at once on an empty track.
     void addAnimation(int track, const std::string& name, bool loop, float delay = 0);
-    void clearTrack(int track);
     void clearTracks();
     // The name of what the track plays; empty for none.
     std::string currentAnimation(int track) const;

@@ -27,12 +27,6 @@ void Tracks::add(int track, const Animation& animation, bool loop, float delay)
     tracks_[track].push_back({&animation, loop, std::max(delay > 0 ? delay : end, before.time)});
 }
 
-void Tracks::clear(int track)
-{
-    keepPose();
-    tracks_.erase(track);
-}
-
 void Tracks::clearAll()
 {
     keepPose();

@@ -16,7 +16,6 @@ public:
 
     void set(int track, const Animation& animation, bool loop);
     void add(int track, const Animation& animation, bool loop, float delay);
-    void clear(int track);
     void clearAll();
     void advance(double seconds);
 

@@ -74,10 +74,10 @@ TEST_F(Particles, EndStopAndRestart)
 {
     ParticleSystem* system = create(kOneParticle, stage);
     step(0.6);
-    EXPECT_FALSE(system->isEmitting());
     system->restart();
-    EXPECT_TRUE(system->isEmitting());
     EXPECT_TRUE(system->localBox().empty());
+    step(0.4);
+    EXPECT_FALSE(system->localBox().empty()) << "it emits again, though its time was over";
 
     ParticleSystem* endless = create(replaced(kOneParticle, "0.5", "-1"), stage);
     step(5);

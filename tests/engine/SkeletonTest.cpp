@@ -178,7 +178,7 @@ TEST_F(Skeleton, FinishedAndClearedTracksHoldTheirPoseUnseen)
     figure->setAnimation(0, "Walk", true);
     step(0.5);
     figure->setToSetupPose();
-    figure->clearTrack(0);
+    figure->clearTracks();
     EXPECT_TRUE(isAt("hand", {100, 50}));
 }
 
