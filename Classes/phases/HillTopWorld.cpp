@@ -29,7 +29,10 @@ Vec2 inColumn(int column, int y)
 
 Vec2 atCloudHeight(int x)
 {
-    return fit(x, 3579 + randomBelow(1547));
+    // The clouds are drawn in front of everything, so they keep above the bus and the kittens.
+    constexpr int kLowest = 4200;
+    constexpr int kHighest = 5125;
+    return fit(x, kLowest + randomBelow(kHighest - kLowest + 1));
 }
 
 Action* crossTheSky(float wait)

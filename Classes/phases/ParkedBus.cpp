@@ -78,8 +78,11 @@ ParkedBus::ParkedBus(Layer* world, Events events) : events(std::move(events)), b
     for (Layer* layer : bus.layers())
         layer->setScale(0.9F, 0.7F);
     CharacterInBus();
-    for (int kitten = 0; kitten < kHillTopKittens; ++kitten)
-        createWalkers(kitten);
+    for (int kitten = 0; kitten < kHillTopKittens; ++kitten) {
+        CharacterFrontAnimationCreate(kitten);
+        CharacterSideAnimationCreate(kitten);
+        CharacterFrontAnimation2Create(kitten);
+    }
 }
 
 BusModel ParkedBus::CreateBus(Layer* world)
@@ -131,18 +134,26 @@ void ParkedBus::DriverAnimation() const
     playChain(bus.driver, {randomOf(kIdles), "Idle"}, Last::Loops);
 }
 
-void ParkedBus::createWalkers(int kitten)
+void ParkedBus::CharacterFrontAnimationCreate(int kitten)
 {
-    const GrassLeg& grass = kGrassLegs[kitten];
-    stairWalkers[kitten] = waitingUnseen(
-        createHillTopFigure(bus.bodyLayer, frontViewOf(kitten), fit(kStairLegs[kitten].start), 0.4F, 0),
-        "Walk");
+    const Vec2 start = fit(kStairLegs[kitten].start);
+    stairWalkers[kitten] =
+        waitingUnseen(createHillTopFigure(bus.bodyLayer, frontViewOf(kitten), start, 0.4F, 0), "Walk");
+}
+
+void ParkedBus::CharacterSideAnimationCreate(int kitten)
+{
+    const GrassLeg& leg = kGrassLegs[kitten];
     sideWalkers[kitten] = waitingUnseen(
-        createHillTopFigure(bus.frontLayer, sideViewOf(kitten), fit(grass.start), 0.5F, grass.order), "Walk");
-    lineUpFigures[kitten] =
-        waitingUnseen(createHillTopFigure(bus.frontLayer, frontViewOf(kitten), fit(grass.placeInLine), 0.5F,
-                                          grass.orderInLine),
-                      "Idle_EB");
+        createHillTopFigure(bus.frontLayer, sideViewOf(kitten), fit(leg.start), 0.5F, leg.order), "Walk");
+}
+
+void ParkedBus::CharacterFrontAnimation2Create(int kitten)
+{
+    const GrassLeg& leg = kGrassLegs[kitten];
+    SkeletonNode* figure =
+        createHillTopFigure(bus.frontLayer, frontViewOf(kitten), fit(leg.placeInLine), 0.5F, leg.orderInLine);
+    lineUpFigures[kitten] = waitingUnseen(figure, "Idle_EB");
 }
 
 void ParkedBus::PassengerGetOutSide()

@@ -26,7 +26,9 @@ private:
     void addBusSideFigure(Layer* bodyLayer, int cat);
     void CharacterInBus();
     void DriverAnimation() const;
-    void createWalkers(int kitten);
+    void CharacterFrontAnimationCreate(int kitten);
+    void CharacterSideAnimationCreate(int kitten);
+    void CharacterFrontAnimation2Create(int kitten);
     SkeletonNode* seated(int kitten) const { return bus.seat(kHillTopCats[kitten]).pupil; }
 
     void teacherHopsOut() const;

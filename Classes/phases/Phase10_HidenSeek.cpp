@@ -1,6 +1,5 @@
 #include "Classes/phases/Phase10_HidenSeek.h"
 
-
 #include <algorithm>
 
 namespace {
@@ -37,6 +36,9 @@ void loop(SkeletonNode* view, const char* animation)
 {
     view->setAnimation(kTrack, animation, true);
 }
+
+// The popup's backdrop is a button that does nothing, to keep touches from the scene during the countdown.
+void Popup_action(MenuItem& /*item*/) {}
 
 // Plays the chain in place of whatever the pupil was busy with.
 void interrupt(SkeletonNode* view, const Chain& chain)
@@ -102,8 +104,7 @@ void Phase10_HidenSeek::createPopups()
 {
     popupLayer = addChild(make<Layer>(), kCastOrder);
     popupLayer->setScale(0);
-    // A button that does nothing, to keep touches from the scene during the countdown.
-    MenuItem* backdrop = MenuItem::create("Complete_PopupBg.png", [](MenuItem& /*item*/) {});
+    MenuItem* backdrop = MenuItem::create("Complete_PopupBg.png", Popup_action);
     backdrop->setScale(fit(1.2, 1.2));
     popupLayer->addChild(Menu::create({backdrop}))->setPosition(screenCentre());
 

@@ -166,11 +166,12 @@ void Phase9_BusReturnView::CreateSideView()
     addShadow(walkingTeacher, "General_shadow.png", {0, 20}, {1.5F, 1.5F});
 }
 
-// Hidden on the footpath, facing left.
+// Hidden on the footpath, facing left. The layout offset does not move the bus, so it does not move them
+// from its door either.
 SkeletonNode* Phase9_BusReturnView::createFigure(const std::string& name, float x, float scale,
                                                  const std::string& animation)
 {
-    SkeletonNode* figure = createSkeleton(this, name, fit(x, 150) + layoutOffset(), 1);
+    SkeletonNode* figure = createSkeleton(this, name, fit(x, 150), 1);
     figure->setScale(fit(-scale, scale));
     figure->setAnimation(kTrack, animation, true);
     figure->setVisible(false);
@@ -196,8 +197,7 @@ void Phase9_BusReturnView::teacherGetsOff()
     bus->teacher->run(sequence(moveBy(1, fit(50, -30)), fadeOut(0.5F)));
     waitingTeacher->run(sequence(delay(1.5F), show()));
     waitingTeacher->run(sequence(delay(kTeacherFollowsAfter), hide()));
-    walkingTeacher->run(
-        sequence(delay(kTeacherFollowsAfter), show(), moveBy(5, fit(-720, 0) - layoutOffset())));
+    walkingTeacher->run(sequence(delay(kTeacherFollowsAfter), show(), moveBy(5, fit(-720, 0))));
 }
 
 void Phase9_BusReturnView::pupilsGetOff()
@@ -206,8 +206,7 @@ void Phase9_BusReturnView::pupilsGetOff()
         const BusModel::Seat& seat = bus->seat(turn.cat);
         seat.pupil->run(sequence(delay(turn.wait), fadeOut(0.5F)));
         seat.bag->run(sequence(delay(turn.wait), fadeOut(0.5F)));
-        walkers[turn.cat - 1]->run(
-            sequence(delay(turn.wait + 0.5F), show(), moveBy(4, fit(-500, 0) - layoutOffset())));
+        walkers[turn.cat - 1]->run(sequence(delay(turn.wait + 0.5F), show(), moveBy(4, fit(-500, 0))));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/phases/phase7_PicnicView.h"
 
-
 namespace {
 
 constexpr float kFigureScale = 0.3F;

@@ -27,8 +27,11 @@ TEST_P(MashedPhase, FallsQuietCanBeFinishedAndLeadsHome)
     Monkey(game, seed(), Monkey::Reach::StayInPhase).mash(60);
     game.step(3);
     ASSERT_EQ(game.state().scene, phase.scene);
-    const Names ambiences{"Morning ambiance.mp3", "outdoor ambiance.mp3", "Water Ambiance.mp3",
-                          "Bus Inside sound.mp3"};
+    // Loops that belong to the story and not to a finger.
+    Names ambiences{"Morning ambiance.mp3", "outdoor ambiance.mp3", "Water Ambiance.mp3",
+                    "Bus Inside sound.mp3", "Foot steps.mp3",       "Duck_Walk.mp3"};
+    if (game.state().seen("setting_next.png"))
+        ambiences.emplace_back("bus sound.mp3"); // a bus that is driving at the end drives on
     EXPECT_THAT(game.sound().loops, Each(AnyOfArray(ambiences)));
 
     phase.play(game);
