@@ -164,10 +164,10 @@ TEST_P(WholeDrive, BackDown)
     EXPECT_LE(parkedAt, 1024);
     game.up(pushStick(game)); // the faded stick is dead
 
-    game.waitToSee("School_Bus_Door3.png");
+    const Thing door = game.waitToSee("School_Bus_Door3.png");
     for (const std::string cat : {"Cat_4", "Cat_5", "Cat_1", "Cat_2", "Cat_3"}) {
         EXPECT_TRUE(game.state().seen(cat + "_Sitting")) << cat;
-        game.waitToSee(cat + "_Side");
+        EXPECT_NEAR(game.waitToSee(cat + "_Side").centre().x, door.centre().x, 80) << cat;
         game.step(0.1);
         EXPECT_FALSE(game.state().seen(cat + "_Sitting")) << cat;
         EXPECT_TRUE(game.state().seen("Teacher_Cross"));
