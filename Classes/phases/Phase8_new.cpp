@@ -103,16 +103,16 @@ void Phase8_new::createDucksAndFood()
 
 void Phase8_new::fingerDown(const Touch& touch)
 {
-    const Vec2 point = worldLayer->toNodeSpace(touch.location);
-    if (const std::optional<int> box = lunch.openBoxAt(point)) {
+    const Vec2 touchPoint = worldLayer->toNodeSpace(touch.location);
+    if (const std::optional<int> box = lunch.openBoxAt(touchPoint)) {
         panel->setVisible(false);
         kittens.lookAtLunchBox(*box);
-    } else if (!lunch.holdsFruit() && lunch.pickFruitAt(point)) {
+    } else if (!lunch.holdsFruit() && lunch.pickFruitAt(touchPoint)) {
         panel->setVisible(false);
         carryingFinger = touch.finger;
-    } else if (breadStage == BreadStage::Offered && bread->hit(point)) {
+    } else if (breadStage == BreadStage::Offered && bread->hit(touchPoint)) {
         breakBread();
-    } else if (tinState == TinState::Offered && foodTin->hit(point)) {
+    } else if (tinState == TinState::Offered && foodTin->hit(touchPoint)) {
         pickUpTin();
         carryingFinger = touch.finger;
     }
@@ -122,17 +122,17 @@ void Phase8_new::fingerMoved(const Touch& touch)
 {
     if (touch.finger != carryingFinger)
         return;
-    const Vec2 point = worldLayer->toNodeSpace(touch.location);
+    const Vec2 touchPoint = worldLayer->toNodeSpace(touch.location);
     if (lunch.holdsFruit())
-        carryFruit(point);
+        carryFruit(touchPoint);
     else if (tinState == TinState::Held)
-        carryTin(point);
+        carryTin(touchPoint);
 }
 
 void Phase8_new::fingerUp(const Touch& touch)
 {
-    const Vec2 point = worldLayer->toNodeSpace(touch.location);
-    logPoint(point);
+    const Vec2 touchPoint = worldLayer->toNodeSpace(touch.location);
+    logPoint(touchPoint);
     panel->setVisible(true);
     if (touch.finger == carryingFinger && lunch.holdsFruit())
         lunch.putFruitBack();

@@ -15,18 +15,19 @@ struct Role {
     Vec2 atTable;
     float pastTables; // how far right it walks before it makes for the ducks
     Vec2 atDuckPond;
-    Vec2 atFishPond;
     const char* hiddenOnSide = "";
     const char* hiddenOnFront = "";
 };
 
 constexpr Role kRoles[] = {
-    {"Cat_4", {4700, 210}, {2071, 194}, 500, {2866, 287}, {1000, 242}},
-    {"Cat_5", {5150, 190}, {1640, 199}, 700, {2700, 244}, {1195, 217}, "glasses", "glasses"},
-    {"Cat_1", {4400, 190}, {2258, 201}, 500, {3036, 191}, {879, 184}},
-    {"Cat_2", {4400, 190}, {1468, 210}, 800, {2691, 94}, {966, 130}, "side", "front_glas"},
-    {"Cat_3", {5200, 180}, {1896, 196}, 700, {2912, 103}, {1143, 90}, "glasses", "glasses"},
+    {"Cat_4", {4700, 210}, {2071, 194}, 500, {2866, 287}},
+    {"Cat_5", {5150, 190}, {1640, 199}, 700, {2700, 244}, "glasses", "glasses"},
+    {"Cat_1", {4400, 190}, {2258, 201}, 500, {3036, 191}},
+    {"Cat_2", {4400, 190}, {1468, 210}, 800, {2691, 94}, "side", "front_glas"},
+    {"Cat_3", {5200, 180}, {1896, 196}, 700, {2912, 103}, "glasses", "glasses"},
 };
+// Where each stands at the fish pond.
+constexpr Vec2 pondPlaces[] = {{1000, 242}, {1195, 217}, {879, 184}, {966, 130}, {1143, 90}};
 
 // One round of chatter: Mike's turn, then what the others do, in order. "Clap" is only a chance to.
 struct Chatter {
@@ -113,7 +114,7 @@ void PondKittens::walkToFish(float seconds)
 {
     for (int pupil = 0; pupil < kCount; ++pupil) {
         turnAndWalk(sideKittens[pupil]);
-        sideKittens[pupil]->run(moveTo(seconds, fit(kRoles[pupil].atFishPond)));
+        sideKittens[pupil]->run(moveTo(seconds, fit(pondPlaces[pupil])));
     }
 }
 
