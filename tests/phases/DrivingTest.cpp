@@ -285,7 +285,28 @@ TEST_F(Phase6, StoppingAndStartingNeverPullsTheBusApart)
     game.up(top);
     game.step(1.1);
     expectInOnePiece();
+    pushStick(game);
+    watchWheelsUntil(game, "IT'S SO MUCH FUN IN THE BUS .mp3");
+}
+
+TEST_F(Phase6, AFingerThatSlidesOntoTheStickDrivesAndEndsTheHint)
+{
+    game.down({400, 128});
+    game.move(forwardOnStick(game.state()));
+    game.step(0.2);
+    EXPECT_EQ(game.state().timesHeard(kEngine), 1);
+    EXPECT_FALSE(game.state().all(kHand).at(0).box.intersects(kScreen));
+}
+
+TEST_F(Phase6, ThePupilsCheerUntilTheTopIsReached)
+{
+    const Names cheers = {"Ca1_Sit Cat_Happy.mp3", "Ca2_Sit Cat_Happy.mp3", "Ca3_Cat baby Sit_Clap.mp3"};
+    game.step(40);
     playPhase6(game);
+    const Names heard = game.state().heardOf(cheers);
+    EXPECT_THAT(heard, testing::IsSupersetOf(cheers));
+    game.step(40);
+    EXPECT_EQ(game.state().heardOf(cheers), heard);
 }
 
 TEST_F(Phase6, LettingGoFreezesTheClimbButPullingBackDoesNot)

@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -58,15 +63,33 @@ protected:
         }
     }
 
-    void reachTin()
+    void feedDucks()
     {
-        eatLunch();
         const Vec2 bread = game.waitToSee("phase8_bun_1.png").centre();
         for (int taps = 0; taps < 3; ++taps) {
             game.step(0.7);
             game.tap(bread);
         }
+    }
+
+    void reachTin()
+    {
+        eatLunch();
+        feedDucks();
         game.waitForSound("HEY SO MANY FISHES .mp3");
+    }
+
+    // For each animation, the kittens who are seen to play it in that time.
+    std::map<std::string, std::set<std::string>> watchKittens(int seconds)
+    {
+        std::map<std::string, std::set<std::string>> players;
+        for (int look = 0; look < 2 * seconds; ++look) {
+            game.step(0.5);
+            for (const Thing& thing : game.state().nodes)
+                if (thing.name.starts_with("Cat_"))
+                    players[thing.animation].insert(thing.name);
+        }
+        return players;
     }
 
     void shake(Vec2 point, int moves, int finger = 0)
@@ -204,6 +227,38 @@ TEST_F(Phase8, TheKittenUnderTheFruitEatsIt)
         game.up(mouth);
         EXPECT_FALSE(game.state().fingertip());
     }
+}
+
+TEST_F(Phase8, EveryKittenLooksAboutWhileLunchWaits)
+{
+    reachLunch();
+    auto players = watchKittens(60);
+    std::set<std::string> lookers;
+    for (const char* glance : {"Left", "Left_Down", "Right_Down", "Left_Up", "Right"}) {
+        EXPECT_FALSE(players[glance].empty()) << glance;
+        lookers.merge(players[glance]);
+    }
+    EXPECT_EQ(lookers.size(), 5);
+}
+
+TEST_F(Phase8, TheKittensChatAtBothPondsButNotOnTheWay)
+{
+    const Names quacks = {"Duck 1.mp3", "Duck 3.mp3"};
+    eatLunch();
+    game.waitToSee("phase8_bun_1.png");
+    auto atDucks = watchKittens(60);
+    EXPECT_THAT(atDucks["Speach"], ElementsAre("Cat_3_Side", "Cat_4_Side", "Cat_5_Side"));
+    EXPECT_THAT(atDucks["Clap"], ElementsAre("Cat_2_Side", "Cat_3_Side", "Cat_4_Side", "Cat_5_Side"));
+
+    feedDucks();
+    const Names quacked = game.state().heardOf(quacks);
+    EXPECT_THAT(quacked, IsSupersetOf(quacks));
+    game.step(2);
+    EXPECT_THAT(watchKittens(8), ElementsAre(testing::Key("Walk")));
+
+    // Mike's turn, which made a hungry duck quack, is now his chance to clap.
+    EXPECT_THAT(watchKittens(60)["Clap"], Contains("Cat_1_Side"));
+    EXPECT_EQ(game.state().heardOf(quacks), quacked);
 }
 
 TEST_F(Phase8, EachDuckGetsOneCrumbHoweverFastTheTaps)
