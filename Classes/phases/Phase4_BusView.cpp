@@ -274,7 +274,7 @@ void Phase4_BusView::answer()
 void Phase4_BusView::applaud()
 {
     run(sequence(delay(0.3F), kTurns[called].applause.play()));
-    for (int name = called + 1; name < kPupils; ++name) {
+    for (int name = called + 1; name < Phase4_Cast::kPupils; ++name) {
         SkeletonNode* classmate = cast.pupils[name].front;
         classmate->setTimeScale(1);
         PlayReaction(classmate, {"Clap_Step_1", "Clap_Step_2", "Clap_Step_3"});
@@ -288,7 +288,7 @@ void Phase4_BusView::offerBoarding()
     setTouchOn();
     hint->BlinkHint(fit(kTurns[called].presentHint));
     // Sweety went back to her idle straight after clapping.
-    for (int name = std::max<int>(called + 1, Poko); name < kPupils; ++name)
+    for (int name = std::max<int>(called + 1, Poko); name < Phase4_Cast::kPupils; ++name)
         PlayReaction(cast.pupils[name].front,
                      name == kGlad[called] ? Chain{"Happy", "Idle_EB"} : Chain{"Idle_EB"}, Last::Loops);
 }
