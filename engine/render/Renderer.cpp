@@ -18,7 +18,7 @@ varying vec2 at;
 varying lowp vec4 tint;
 void main() { gl_Position = vec4(position, 0.0, 1.0); at = texel; tint = colour; })";
 
-constexpr const char* kFragmentHeader = R"(
+constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -27,19 +27,40 @@ precision mediump float;
 uniform sampler2D picture;
 varying vec2 at;
 varying lowp vec4 tint;
-)";
+void main() { gl_FragColor = texture2D(picture, at) * tint; })";
 
-constexpr std::array kFragmentShaders{
-    "void main() { gl_FragColor = texture2D(picture, at) * tint; }",
-    // The bias picks the copy that is still a little too large, which is the sharper one.
-    "void main() { gl_FragColor = texture2D(picture, at, -0.5) * tint; }",
+// While it lives, drawing goes into a texture.
+class Redirection {
+public:
+    Redirection(GLuint texture, int width, int height)
+    {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
+        glGetIntegerv(GL_VIEWPORT, viewport_.data());
+        TextureUploader::allocate(texture, width, height);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glViewport(0, 0, width, height);
+    }
+    Redirection(const Redirection&) = delete;
+    Redirection& operator=(const Redirection&) = delete;
+    ~Redirection()
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, previous_);
+        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+        glDeleteFramebuffers(1, &framebuffer_);
+    }
+
+private:
+    GLint previous_ = 0;
+    std::array<GLint, 4> viewport_{};
+    GLuint framebuffer_ = 0;
 };
 
-void attachShader(GLuint program, GLenum kind, const std::string& source)
+void attachShader(GLuint program, GLenum kind, const char* source)
 {
     const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
+    glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -58,35 +79,34 @@ Renderer::~Renderer() = default;
 
 void Renderer::contextLost()
 {
-    programs_ = {};
+    program_ = 0;
     uploader_->contextLost();
 }
 
-void Renderer::createPrograms()
+void Renderer::createProgram()
 {
-    for (std::size_t index = 0; index < programs_.size(); ++index) {
-        const GLuint program = programs_[index] = glCreateProgram();
-        attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-        attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentHeader) + kFragmentShaders[index]);
-        glBindAttribLocation(program, kPosition, "position");
-        glBindAttribLocation(program, kTexel, "texel");
-        glBindAttribLocation(program, kColour, "colour");
-        glLinkProgram(program);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (linked == GL_FALSE)
-            logLine("The drawing program could not be built; nothing will be seen.");
-    }
+    program_ = glCreateProgram();
+    attachShader(program_, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program_, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program_, kPosition, "position");
+    glBindAttribLocation(program_, kTexel, "texel");
+    glBindAttribLocation(program_, kColour, "colour");
+    glLinkProgram(program_);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE)
+        logLine("The drawing program could not be built; nothing will be seen.");
 }
 
 void Renderer::drawFrame(int width, int height, Size design, const std::function<void()>& paint)
 {
-    if (programs_[0] == 0)
-        createPrograms();
+    if (program_ == 0)
+        createProgram();
     uploader_->synchronise();
     screen_ = {0, 0, design.width, design.height};
     pixelsPerUnit_ = {static_cast<float>(width) / design.width, static_cast<float>(height) / design.height};
 
+    glUseProgram(program_);
     glViewport(0, 0, width, height);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
@@ -100,26 +120,16 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
 
 Image Renderer::drawImage(int width, int height, Size design, const std::function<void()>& paint)
 {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-
     Image image;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    if (const Redirection intoPicture(texture, width, height);
+        glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         drawFrame(width, height, design, paint);
         image = readPixels(width, height);
     } else {
         logLine("A picture of %d by %d cannot be drawn.", width, height);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, previous);
-    glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
     return image;
 }
@@ -145,16 +155,16 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
     };
     if (!transform(targetOf(coverage.bounds)).intersects(screen_))
         return;
-    const bool shrunk = isShrunk(transform, {1, 1});
+    const int level = levelFor(transform, {1, 1});
     if (transform.b != 0 || transform.c != 0) {
         // Pieces with slanting edges would not always meet exactly.
-        addQuad({&texture, true, shrunk}, coverage.bounds, targetOf(coverage.bounds), transform, tint);
+        addQuad({&texture, true, level}, coverage.bounds, targetOf(coverage.bounds), transform, tint);
         return;
     }
     for (const Rect& source : coverage.opaque)
-        addQuad({&texture, tint.a < 255, shrunk}, source, targetOf(source), transform, tint);
+        addQuad({&texture, tint.a < 255, level}, source, targetOf(source), transform, tint);
     for (const Rect& source : coverage.blended)
-        addQuad({&texture, true, shrunk}, source, targetOf(source), transform, tint);
+        addQuad({&texture, true, level}, source, targetOf(source), transform, tint);
 }
 
 void Renderer::drawRegion(Texture& texture, const Rect& source, const Rect& target,
@@ -162,8 +172,8 @@ void Renderer::drawRegion(Texture& texture, const Rect& source, const Rect& targ
 {
     if (tint.a == 0 || !uploader_->isReady(texture))
         return;
-    const bool shrunk = isShrunk(transform, {target.width / source.width, target.height / source.height});
-    addQuad({&texture, true, shrunk}, source, target, transform, tint);
+    const int level = levelFor(transform, {target.width / source.width, target.height / source.height});
+    addQuad({&texture, true, level}, source, target, transform, tint);
 }
 
 void Renderer::fill(Colour colour)
@@ -171,11 +181,28 @@ void Renderer::fill(Colour colour)
     drawRegion(*white_, {0, 0, 1, 1}, screen_, {}, colour);
 }
 
-bool Renderer::isShrunk(const Transform& transform, Vec2 unitsPerTexel) const
+// Down to about half its size a picture has every texel looked at; any smaller, and it would shimmer.
+int Renderer::levelFor(const Transform& transform, Vec2 unitsPerTexel) const
 {
-    // Down to half its size a picture still has every texel looked at.
-    const float area = transform.determinant() * unitsPerTexel.x * unitsPerTexel.y;
-    return std::abs(area) * pixelsPerUnit_.x * pixelsPerUnit_.y < 0.2F;
+    float pixelsPerTexel = std::abs(transform.determinant() * unitsPerTexel.x * unitsPerTexel.y) *
+                           pixelsPerUnit_.x * pixelsPerUnit_.y;
+    int level = 0;
+    for (; pixelsPerTexel < 0.2F && level + 1 < Texture::kLevels; pixelsPerTexel *= 4)
+        ++level;
+    return level;
+}
+
+// Mipmaps would do, but not every context has them for any size, and a software renderer is slow to make
+// them.
+void Renderer::addLevel(Texture& texture)
+{
+    const int level = texture.levelsReady_++;
+    const auto halved = [level](float side) { return static_cast<int>(std::ceil(std::ldexp(side, -level))); };
+    const Redirection intoLevel(texture.glNames_[level], halved(texture.size().width),
+                                halved(texture.size().height));
+    constexpr Vertex kCovering[] = {{{-1, -1}, {0, 0}, {}}, {{3, -1}, {2, 0}, {}}, {{-1, 3}, {0, 2}, {}}};
+    glDisable(GL_BLEND);
+    drawTriangles(texture.glNames_[level - 1], kCovering);
 }
 
 void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,
@@ -206,14 +233,20 @@ void Renderer::flush()
 {
     if (vertices_.empty())
         return;
-    glUseProgram(programs_[batch_.shrunk ? 1 : 0]);
-    TextureUploader::bind(*batch_.texture, batch_.shrunk);
+    while (batch_.texture->levelsReady_ <= batch_.level)
+        addLevel(*batch_.texture);
     (batch_.blended ? glEnable : glDisable)(GL_BLEND);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].position);
-    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].texel);
-    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].colour);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    drawTriangles(batch_.texture->glNames_[batch_.level], vertices_);
     vertices_.clear();
+}
+
+void Renderer::drawTriangles(unsigned glName, std::span<const Vertex> vertices)
+{
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texel);
+    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].colour);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/render/Texture.h"
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -44,20 +43,22 @@ private:
     struct Batch {
         Texture* texture = nullptr;
         bool blended = true;
-        bool shrunk = false;
+        int level = 0;
 
         bool operator==(const Batch&) const = default;
     };
 
-    void createPrograms();
+    void createProgram();
     void addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,
                  Colour tint);
-    bool isShrunk(const Transform& transform, Vec2 unitsPerTexel) const;
+    int levelFor(const Transform& transform, Vec2 unitsPerTexel) const;
+    static void addLevel(Texture& texture);
+    static void drawTriangles(unsigned glName, std::span<const Vertex> vertices);
     void flush();
 
     std::unique_ptr<TextureUploader> uploader_;
     TexturePtr white_;
-    std::array<unsigned, 2> programs_{}; // for pictures near their own size, and for shrunk ones
+    unsigned program_ = 0;
     Rect screen_;
     Vec2 pixelsPerUnit_;
     Batch batch_;

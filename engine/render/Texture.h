@@ -3,6 +3,7 @@
 #include "engine/image/Image.h"
 #include "engine/render/Coverage.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,14 +38,17 @@ private:
     friend class TextureUploader;
     friend class Renderer;
 
+    // Level 0 is the picture, and each further one, made when it is first needed, is half the one before.
+    static constexpr int kLevels = 5;
+    using Levels = std::array<unsigned, kLevels>;
+
     std::string name_;
     Size size_;
     Source source_;
 
     unsigned uploadedTo_ = 0; // which drawing context holds the pixels; 0 for none
-    unsigned glName_ = 0;
-    bool hasMipmaps_ = false;
-    bool samplesMipmaps_ = false;
+    Levels glNames_{};
+    int levelsReady_ = 0; // 0 when the pixels could not be had
     Coverage coverage_;
 };
 

@@ -3,8 +3,8 @@
 #include "engine/base/Assets.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
-#include <cstring>
 #include <future>
 #include <list>
 #include <utility>
@@ -17,10 +17,12 @@ constexpr std::size_t kDecodersAtOnce = 6;
 // decode.
 constexpr int kBandPixels = 256 * 1024;
 
-bool contextMipmapsAnySize()
+// A software renderer keeps its textures on the heap, which would otherwise grow with the holes they leave.
+void returnFreedMemory()
 {
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && std::strstr(extensions, "GL_OES_texture_npot");
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -28,8 +30,8 @@ bool contextMipmapsAnySize()
 // One picture on its way to the context. Each band is decoded on another thread and sent from this one.
 class TextureUploader::Upload {
 public:
-    Upload(TexturePtr texture, unsigned glName)
-        : texture_(std::move(texture)), glName_(glName), width_(static_cast<int>(texture_->size().width)),
+    explicit Upload(TexturePtr texture)
+        : texture_(std::move(texture)), width_(static_cast<int>(texture_->size().width)),
           height_(static_cast<int>(texture_->size().height)), survey_(width_, height_)
     {
         decodeNextBand();
@@ -39,14 +41,14 @@ public:
     bool advance()
     {
         try {
-            glBindTexture(GL_TEXTURE_2D, glName_);
             if (top_ == 0)
-                allocate();
+                allocate(texture_->glNames_[0], width_, height_);
             decoded_.get();
         } catch (const std::exception& error) {
             reportBadAsset(texture_->name(), error.what());
             return false;
         }
+        glBindTexture(GL_TEXTURE_2D, texture_->glNames_[0]);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top_, width_, bandRows(), GL_RGBA, GL_UNSIGNED_BYTE,
                         band_.data());
         top_ += bandRows();
@@ -55,25 +57,12 @@ public:
             return true;
         }
         texture_->coverage_ = survey_.result();
-        texture_->glName_ = glName_;
-        texture_->hasMipmaps_ = texture_->samplesMipmaps_ = false;
+        texture_->levelsReady_ = 1;
         return false;
     }
 
 private:
     int bandRows() const { return std::min(kBandPixels / width_ + 1, height_ - top_); }
-
-    void allocate() const
-    {
-        GLint largest = 0;
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-        if (std::max(width_, height_) > largest)
-            throw AssetError("the picture is too large for this graphics card");
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
 
     void decodeNextBand()
     {
@@ -94,7 +83,6 @@ private:
     }
 
     TexturePtr texture_;
-    unsigned glName_;
     int width_;
     int height_;
     int top_ = 0;
@@ -108,11 +96,13 @@ void TextureUploader::synchronise()
 {
     for (auto& texture : cache_.takeNew())
         entries_.push_back({std::move(texture)});
-    std::erase_if(entries_, [](const Entry& entry) {
+    const auto freed = std::erase_if(entries_, [](const Entry& entry) {
         if (entry.texture.expired())
-            glDeleteTextures(1, &entry.glName);
+            glDeleteTextures(Texture::kLevels, entry.glNames.data());
         return entry.texture.expired();
     });
+    if (freed > 0)
+        returnFreedMemory();
 
     std::list<Upload> uploads;
     const auto advanceAll = [&] { uploads.remove_if([](Upload& upload) { return !upload.advance(); }); };
@@ -120,12 +110,13 @@ void TextureUploader::synchronise()
         const TexturePtr texture = entry.texture.lock();
         if (std::exchange(texture->uploadedTo_, context_) == context_)
             continue;
-        texture->glName_ = 0;
-        if (entry.glName == 0)
-            glGenTextures(1, &entry.glName);
+        if (entry.glNames[0] == 0)
+            glGenTextures(Texture::kLevels, entry.glNames.data());
+        texture->glNames_ = entry.glNames;
+        texture->levelsReady_ = 0;
         while (uploads.size() == kDecodersAtOnce)
             advanceAll();
-        uploads.emplace_back(texture, entry.glName);
+        uploads.emplace_back(texture);
     }
     while (!uploads.empty())
         advanceAll();
@@ -135,19 +126,20 @@ void TextureUploader::contextLost()
 {
     ++context_;
     for (Entry& entry : entries_)
-        entry.glName = 0;
+        entry.glNames = {};
 }
 
-void TextureUploader::bind(Texture& texture, bool shrunk)
+void TextureUploader::allocate(unsigned glName, int width, int height)
 {
-    glBindTexture(GL_TEXTURE_2D, texture.glName_);
-    if (shrunk && !texture.hasMipmaps_ && contextMipmapsAnySize()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        texture.hasMipmaps_ = true;
-    }
-    shrunk = shrunk && texture.hasMipmaps_;
-    if (std::exchange(texture.samplesMipmaps_, shrunk) != shrunk)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (std::max(width, height) > largest)
+        throw AssetError("the picture is too large for this graphics card");
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 } // namespace engine

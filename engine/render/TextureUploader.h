@@ -12,18 +12,17 @@ public:
     // Frees what is no longer held and uploads what is new, decoding on several cores.
     void synchronise();
     void contextLost();
-    // False for a texture whose pixels could not be had.
     bool isReady(const Texture& texture) const
     {
-        return texture.uploadedTo_ == context_ && texture.glName_ != 0;
+        return texture.uploadedTo_ == context_ && texture.levelsReady_ > 0;
     }
-    // Binds the texture; a shrunk one is sampled from smaller copies, so that it does not shimmer.
-    static void bind(Texture& texture, bool shrunk);
+    // Binds the texture of this name and gives it room for a picture. Throws AssetError if that is too large.
+    static void allocate(unsigned glName, int width, int height);
 
 private:
     struct Entry {
         std::weak_ptr<Texture> texture;
-        unsigned glName = 0;
+        Texture::Levels glNames{};
     };
 
     class Upload;
