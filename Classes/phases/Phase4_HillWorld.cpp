@@ -151,9 +151,10 @@ void Phase4_HillWorld::addClouds()
 
 void Phase4_HillWorld::addHill()
 {
+    // The tiles that are only seen from afar have fewer pixels than they cover.
     int number = 0;
     for (const Vec2 tile : kTiles)
-        createSprite(this, numbered("phase4_green_bg_", ++number), fit(tile));
+        createSprite(this, numbered("phase4_green_bg_", ++number), fit(tile))->setContentSize({2048, 1536});
 }
 
 void Phase4_HillWorld::plantTrees()

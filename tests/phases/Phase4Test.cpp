@@ -32,7 +32,9 @@ bool isTarmac(const State& now, Vec2 point)
     const Rect top = now.all(tile(2)).at(0).box;
     const Vec2 pixel = Vec2{point.x - top.x, top.top() - point.y} * (2048 / top.width);
     const int row = static_cast<int>(pixel.y);
-    const engine::Colour colour = rightHalf[row / 1536].at(static_cast<int>(pixel.x), row % 1536);
+    const engine::Image& picture = rightHalf[row / 1536];
+    const int step = 2048 / picture.width;
+    const engine::Colour colour = picture.at(static_cast<int>(pixel.x) / step, row % 1536 / step);
     // Bluish grey or a white line: grass and sand have far less blue than green.
     return colour.a == 255 && colour.b > colour.g - 22;
 }

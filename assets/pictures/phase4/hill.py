@@ -157,8 +157,9 @@ def scenery(chance):
 
 def pictures():
     chance = random.Random(4)
-    tiles = [f'<view data-file="phase4_green_bg_{n + 1}.png" viewBox="{LEFT + n % 2 * 2048} {n // 2 * 1536} 2048 1536"/>'
-             for n in range(4)]
+    # Only the second tile, with the bus stop, is ever seen close up.
+    tiles = [f'<view data-file="phase4_green_bg_{n + 1}.png" viewBox="{LEFT + n % 2 * 2048} {n // 2 * 1536} 2048 1536"'
+             f' data-size="{"2048 1536" if n == 1 else "1024 768"}"/>' for n in range(4)]
     yield "hill", "\n".join([
         f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {RIGHT} {TOP}"><style>@import url(../../shared/palette.css);</style>',
         f'<clipPath id="on-hill"><path d="{below(crest)}"/></clipPath>', *tiles,
