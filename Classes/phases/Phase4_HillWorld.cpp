@@ -159,10 +159,10 @@ void Phase4_HillWorld::addHill()
 
 void Phase4_HillWorld::plantTrees()
 {
-    for (const Tree& tree : kTreesLeaningLeft)
-        plant(this, tree, -3);
     for (const Tree& tree : kTreesLeaningRight)
         plant(this, tree, 3);
+    for (const Tree& tree : kTreesLeaningLeft)
+        plant(this, tree, -3);
 }
 
 void Phase4_HillWorld::plantFlowersAndGrass()
