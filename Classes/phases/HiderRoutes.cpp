@@ -26,6 +26,7 @@ constexpr Spot by(float x, float y)
 // A leg reads: step, view, scale, drawing order, strides, start, footsteps.
 // A stride reads: seconds, goal, scale reached, drawing order afterwards.
 
+// She passes between the oak and the bench, and changes her drawing order only where she is clear of the trunk.
 HiderRoute Girl1_Route()
 {
     return {
@@ -33,15 +34,15 @@ HiderRoute Girl1_Route()
         .setsOffAfter = 0,
         .toHide = {
             {None, Side, -0.75, 11, {{0.5, by(-85, 0)}}},
-            {MoveforHide, Back, 0.75, 11, {{2, at(450, 288), 0.59, 2}, {1, at(450, 338), 0.55}}, kHere, 4},
+            {MoveforHide, Back, 0.75, 11, {{2, at(538, 288), 0.59, 5}, {1, at(450, 338), 0.55}}, kHere, 4},
             {HideWithTree, Side, -0.55, 2, {{0.8, by(-80, 0)}}, kHere, 0.8},
             {HideWithTree_IdleFront, Front, -0.55, 3, {}, by(-8, 0)}},
         .firstPeek = 1.2,
         .peekEvery = 3.5,
-        .peeks = {{{386, 327}, {392, 329}, "Left_Down", 38}, {{366, 327}, {330, 343}, "Right_Down", -29}},
+        .peeks = {{{386, 327}, {392, 329}, "Left_Down", 38}, {{366, 327}, {330, 343}, "Right_Down", -34}},
         .toComeOut = {
             {MoveforHide, Side, 0.55, 2, {{0.8, by(70, 0)}}, at(370, 338), 0.8},
-            {HideWithTree, Front, 0.65, 3, {{0.6, at(480, 280), 0.67, 9}, {2, at(400, 100), 0.65}}, kHere, 2.6},
+            {HideWithTree, Front, 0.65, 5, {{0.6, at(545, 280), 0.67, 9}, {2, at(400, 100), 0.65}}, kHere, 2.6},
             {HideWithTree_IdleFront, Side, 0.65, 9, {{1, at(557, 60)}}, kHere, 1},
             {None, Back, 0.68, 12, {}, at(557, kRow)}},
     };
@@ -58,7 +59,7 @@ HiderRoute Girl2_Route()
             {HideWithTree_IdleFront, Front, 0.48, 2, {}, by(50, 0)}},
         .firstPeek = 1.7,
         .peekEvery = 5,
-        .peeks = {{{1054, 303}, {993, 303}, "Left_Down", -17}},
+        .peeks = {{{1054, 303}, {993, 303}, "Left_Down", -24}},
         .toComeOut = {
             {MoveforHide, Side, -0.48, 2, {{0.6, by(-200, 0)}, {2, by(-100, 0)}}, at(1027, 307), 2.6},
             {HideWithTree, Front, 0.58, 10, {{1.2, at(796, kRow), 0.65}}, kHere, 1.2},

@@ -23,6 +23,9 @@ constexpr Role kRoles[] = {
 };
 constexpr Vec2 kWalkIn{-950, 0};
 constexpr int kCastOrder = 10;
+constexpr int kSeekerOrder = 12;
+// The countdown dims everything up to the nearest bush; only the seeker is lifted above it.
+constexpr int kPopupOrder = 21;
 
 struct Beat {
     const char* text;
@@ -102,7 +105,7 @@ SkeletonNode* Phase10_HidenSeek::createView(Pupil pupil, const char* view, Vec2 
 
 void Phase10_HidenSeek::createPopups()
 {
-    popupLayer = addChild(make<Layer>(), kCastOrder);
+    popupLayer = addChild(make<Layer>(), kPopupOrder);
     popupLayer->setScale(0);
     MenuItem* backdrop = MenuItem::create("Complete_PopupBg.png", Popup_action);
     backdrop->setScale(fit(1.2, 1.2));
@@ -212,7 +215,7 @@ void Phase10_HidenSeek::Boy_Walk_Front()
 void Phase10_HidenSeek::Boy_StopWalk()
 {
     loop(seeker.front, "Idle_EB");
-    seeker.front->setZOrder(12);
+    seeker.front->setZOrder(kSeekerOrder);
     for (Hider* hider : hiders) {
         hider->goAndHide([this, hider](ChainStep step) {
             if (hider == hiders.back())
@@ -244,6 +247,7 @@ void Phase10_HidenSeek::followLastHider(ChainStep step)
 void Phase10_HidenSeek::startCountdown()
 {
     popupLayer->setScale(1);
+    seeker.front->setZOrder(kPopupOrder);
     Action* appear =
         spawn(easeBackOut(scaleTo(0.8F, fitScale(1.2F))), fadeIn(0.5F), call([this] { Vocal_For123(); }));
     Action* vanish = spawn(easeBackIn(scaleTo(0.5F, 0)), fadeOut(0.5F));
@@ -276,6 +280,7 @@ void Phase10_HidenSeek::startSearch()
     playSound("YOU NEED TO SEARCH YOUR FRIENDS.mp3");
     popupLayer->setScale(0);
     gamePhase = GamePhase::Search;
+    seeker.front->setZOrder(kSeekerOrder);
     seeker.front->setVisible(false);
     seeker.back->setVisible(true);
     seeker.back->setPosition(seeker.front->position());
