@@ -9,6 +9,8 @@ struct Planting {
     std::initializer_list<Vec2> feet;
 };
 
+constexpr float kKerb = 285;
+
 const Planting kScenery[] = {
     {"Phase6_tree3.png", {{82, 510}, {1360, 473}, {2130, 505}, {3412, 464}, kParked}},
     {"Phase6_treeee.png", {{454, 496}, {1601, 512}, {2521, 499}, {3622, 502}, kParked}},
@@ -18,19 +20,32 @@ const Planting kScenery[] = {
 const Planting kStraightRow = {
     "Phase6_tree.png",
     {{190, 335}, {600, 335}, {1010, 335}, {1420, 335}, {1830, 335}, {2240, 335}, {2650, 335}, {3060, 335}}};
-const Planting kStaggeredRow = {
-    "Phase6_tree.png",
-    {{190, 435}, {600, 285}, {1010, 285}, {1420, 285}, {1830, 435}, {2240, 435}, {2650, 285}, {3260, 435}}};
+const Planting kStaggeredRow = {"Phase6_tree.png",
+                                {{190, 435},
+                                 {600, kKerb},
+                                 {1010, kKerb},
+                                 {1420, kKerb},
+                                 {1830, 435},
+                                 {2240, 435},
+                                 {2650, kKerb},
+                                 {3260, 435}}};
 
 const Planting& treesOf(RoadsideScenery::TreeRow row)
 {
     return row == RoadsideScenery::TreeRow::Straight ? kStraightRow : kStaggeredRow;
 }
 
+// Trees at the kerb are nearer than the animals in the meadow, who would otherwise seem to sit in their
+// crowns.
+int orderAt(Vec2 foot)
+{
+    return foot.y == kKerb ? 1 : 0;
+}
+
 void plantSwaying(Node* layer, const Planting& planting)
 {
     for (const Vec2 foot : planting.feet) {
-        Sprite* plant = createSprite(layer, planting.picture, fit(foot));
+        Sprite* plant = createSprite(layer, planting.picture, fit(foot), orderAt(foot));
         plant->setAnchor({0.5F, 0});
         swayInWind(plant, 3);
     }
