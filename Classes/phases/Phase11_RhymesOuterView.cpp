@@ -1,5 +1,6 @@
 #include "Classes/phases/Phase11_RhymesOuterView.h"
 
+#include "Classes/foundation/Builders.h"
 #include "Classes/foundation/CustomActions.h"
 #include "Classes/phases/RoadsideScenery.h"
 #include "Classes/phases/SingAlong.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr RhymeLyrics::Cue kCues[] = {{6, 0, 2}, {7, 3, 1}, {8, 5, 1}};
 constexpr RhymeLyrics::Cue kLastCue{9, 7, 1};
+constexpr Vec2 kLyricsStart{412, 50};
 
 Action* scroll(float tenthOfASecond)
 {
@@ -38,7 +40,8 @@ std::vector<SingAlongRole> roles()
 Phase11_RhymesOuterView::Phase11_RhymesOuterView()
     : road(addLandscape()), particles(addChild(ParticleSetup::create(), 100)),
       bus(this, {.position = fit(100, -45), .facesLeft = true, .hidesGlasses = false}),
-      lyrics(this, fit(412, 50), 100)
+      lyricBand(createSprite(this, "Phase11_lyric_band.png", fit(kLyricsStart), 100)),
+      lyrics(this, fit(kLyricsStart), 100)
 {
     setTouchEnabled(true);
     playChain(bus.teacher, {"Gitar_With_Speaking"}, Last::Loops);
@@ -46,6 +49,7 @@ Phase11_RhymesOuterView::Phase11_RhymesOuterView()
     // The lines drift to the middle while this view is hidden; after that its own drift holds them still.
     for (Label* label : lyrics.labels)
         label->run(scroll(1));
+    lyricBand->run(scroll(1));
 }
 
 Layer* Phase11_RhymesOuterView::addLandscape()
@@ -66,6 +70,7 @@ void Phase11_RhymesOuterView::StartBus()
     for (const RhymeLyrics::Cue& cue : kCues)
         lyrics.show(cue);
     lyrics.show(kLastCue, AddAnimation::create(bus.teacher, kTrack, "Gitar_With_Idle", true));
+    lyricBand->run(sequence(delay(kLastCue.wait + kLastCue.hold + 0.5F), fadeOut(0.5F), hide()));
     schedule(&Phase11_RhymesOuterView::IdelAnimation, 2);
     schedule(&Phase11_RhymesOuterView::CheckComplete);
 }

@@ -32,6 +32,7 @@ private:
     Layer* road;
     ParticleSetup* particles;
     BusModel bus;
+    Sprite* lyricBand; // black letters are lost on the flowers of the verge
     RhymeLyrics lyrics;
     RoadsideAnimals animals;
 };
