@@ -38,14 +38,16 @@ std::vector<SingAlongRole> roles()
 } // namespace
 
 Phase11_RhymesOuterView::Phase11_RhymesOuterView()
-    : road(addLandscape()), particles(addChild(ParticleSetup::create(), 100)),
+    : road(addLandscape()), nearSide(addChild(Layer::create(), 1)),
+      particles(addChild(ParticleSetup::create(), 100)),
       bus(this, {.position = fit(100, -45), .facesLeft = true, .hidesGlasses = false}),
       lyricBand(createSprite(this, "Phase11_lyric_band.png", fit(kLyricsStart), 100)),
       lyrics(this, fit(kLyricsStart), 100)
 {
     setTouchEnabled(true);
     playChain(bus.teacher, {"Gitar_With_Speaking"}, Last::Loops);
-    animals.CreateAnimal(road, 300);
+    nearSide->setPosition(road->position());
+    animals.CreateAnimal(road, 300, nearSide);
     // The lines drift to the middle while this view is hidden; after that its own drift holds them still.
     for (Label* label : lyrics.labels)
         label->run(scroll(1));
@@ -64,6 +66,7 @@ void Phase11_RhymesOuterView::StartBus()
 {
     Rhyme2ndView_Started = true;
     road->run(scroll(20));
+    nearSide->run(scroll(20));
     run(scroll(-1));
     bus.StartBob();
     bus.SpinWheels();
@@ -93,6 +96,7 @@ void Phase11_RhymesOuterView::CheckComplete()
     unschedule(&Phase11_RhymesOuterView::CheckComplete);
     stopAllActions();
     road->stopAllActions();
+    nearSide->stopAllActions();
     for (Label* label : lyrics.labels)
         label->stopAllActions();
     bus.bodyLayer->stopAllActions();

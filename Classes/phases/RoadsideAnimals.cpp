@@ -135,11 +135,11 @@ void startAct(SkeletonNode* animal, const Species& species)
 
 } // namespace
 
-void RoadsideAnimals::CreateAnimal(Node* roadLayer, float pigsY)
+void RoadsideAnimals::CreateAnimal(Node* roadLayer, float pigsY, Node* nearSide)
 {
     for (const Animal& row : animalTable()) {
-        SkeletonNode* animal =
-            createSkeleton(roadLayer, row.species.skeleton, fit(row.position), 1, row.zOrder);
+        Node* parent = nearSide && row.zOrder > 0 ? nearSide : roadLayer;
+        SkeletonNode* animal = createSkeleton(parent, row.species.skeleton, fit(row.position), 1, row.zOrder);
         animal->setScale(fit(row.scale));
         animal->setAnimation(kTrack, row.species.firstIdle, true);
         addShadow(animal, "General_shadow.png", {0, row.species.shadowY}, {row.shadowScale, row.shadowScale});

@@ -6,7 +6,8 @@
 class RoadsideAnimals {
 public:
     // `pigsY` is how far up the road layer the two pigs stand, in design units.
-    void CreateAnimal(Node* roadLayer, float pigsY = 390);
+    // The monkey, who stands on the near side of the road, goes into `nearSide` if there is one.
+    void CreateAnimal(Node* roadLayer, float pigsY = 390, Node* nearSide = nullptr);
     // For the owner's idle timer: each animal that is not busy starts a random act.
     void startActs();
     // In the road layer's space.
