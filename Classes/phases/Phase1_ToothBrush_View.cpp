@@ -42,13 +42,13 @@ void View::fingerDown(const Touch& touch)
 {
     const Vec2 point = toNodeSpace(touch.location);
     kitten->cheerUp();
-    if (bathroom.touchDuck(point) || touchTool(point, touch.finger))
+    if (bathroom.touchDuck(point) || touchTool(point, touch))
         return;
     touchTap(point);
     bathroom.touchCurtains(point);
 }
 
-bool View::touchTool(Vec2 point, int finger)
+bool View::touchTool(Vec2 point, const Touch& touch)
 {
     const Errand* errand = errandAt(&Errand::offered);
     Sprite* tool = errand ? onOffer->take(point) : nullptr;
@@ -56,7 +56,7 @@ bool View::touchTool(Vec2 point, int finger)
         return false;
     step = errand->carried;
     held = tool;
-    holdingFinger = finger;
+    holdWith(touch);
     heldHasMoved = false;
     TapButtonSound();
     panel->setVisible(false);
@@ -75,11 +75,9 @@ void View::touchTap(Vec2 point)
         closeTap();
 }
 
-// Only the finger that took a tool moves it or lets it go: small children rest their other hand on the
-// screen.
 void View::fingerMoved(const Touch& touch)
 {
-    if (const Errand* errand = errandAt(&Errand::carried); errand && touch.finger == holdingFinger)
+    if (const Errand* errand = errandAt(&Errand::carried); errand && isHoldingFinger(touch))
         (this->*errand->move)(toNodeSpace(touch.location));
 }
 
@@ -87,7 +85,7 @@ void View::fingerUp(const Touch& touch)
 {
     const Vec2 point = toNodeSpace(touch.location);
     logPoint(point);
-    if (const Errand* errand = errandAt(&Errand::carried); errand && touch.finger == holdingFinger) {
+    if (const Errand* errand = errandAt(&Errand::carried); errand && isHoldingFinger(touch)) {
         pauseAt(errand->offered, kReturnSeconds);
         hint->BlinkHint(fit(errand->handAfterwards), kReturnSeconds);
         (this->*errand->putBack)();

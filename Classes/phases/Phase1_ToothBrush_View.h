@@ -51,7 +51,7 @@ private:
     void fingerDown(const Touch& touch) override;
     void fingerMoved(const Touch& touch) override;
     void fingerUp(const Touch& touch) override;
-    bool touchTool(Vec2 point, int finger);
+    bool touchTool(Vec2 point, const Touch& touch);
     void touchTap(Vec2 point);
 
     void offer(Step next, std::vector<Sprite*> tools, Vec2 hand, float wait = 0);
@@ -123,6 +123,5 @@ private:
     Phase1_Offer* onOffer = addChild(make<Phase1_Offer>());
     Phase1_Rubbing* rubbing = addChild(make<Phase1_Rubbing>());
     Sprite* held = nullptr;
-    int holdingFinger = 0;
     bool heldHasMoved = false;
 };

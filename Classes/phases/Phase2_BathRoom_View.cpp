@@ -32,7 +32,7 @@ View::Phase2_BathRoom_View() : PhaseFrame(2)
                                       : SoundAction::create("IT'S BATH TIME NOW .mp3", 1.8F)));
 }
 
-// Touches. One thing is held at a time, and only the finger that took it moves it or lets it go.
+// Touches. One thing is held at a time.
 
 void View::fingerDown(const Touch& touch)
 {
@@ -43,14 +43,14 @@ void View::fingerDown(const Touch& touch)
     if (kittenState < KittenState::Carried)
         scenery.touchCarpet(point);
     if (held == Held::Nothing) {
-        holdingFinger = touch.finger;
+        holdWith(touch);
         pickUpAt(point);
     }
 }
 
 void View::pickUpAt(Vec2 point)
 {
-    if (kittenState == KittenState::InBath && shower.hit(point))
+    if (!fullRinse() && shower.hit(point))
         takeShower(point);
     else if (shelf.soap.canBeTakenAt(point))
         SoapAction();
@@ -66,7 +66,7 @@ void View::pickUpAt(Vec2 point)
 
 void View::fingerMoved(const Touch& touch)
 {
-    if (touch.finger != holdingFinger)
+    if (!isHoldingFinger(touch))
         return;
     const Vec2 finger = toNodeSpace(touch.location);
     // clang-format off
@@ -85,7 +85,7 @@ void View::fingerMoved(const Touch& touch)
 void View::fingerUp(const Touch& touch)
 {
     kitten->startWaiting();
-    if (touch.finger == holdingFinger)
+    if (isHoldingFinger(touch))
         letGo();
     logPoint(toNodeSpace(touch.location));
 }
@@ -180,9 +180,8 @@ void View::startIndicating()
 
 void View::SoapShampoo_Indication()
 {
-    const bool washing = kittenState == KittenState::InBath;
-    const Phase2_Tool& one = washing ? shelf.soap : shelf.towel;
-    const Phase2_Tool& other = washing ? shelf.shampoo : shelf.dryer;
+    const Phase2_Tool& one = fullRinse() ? shelf.towel : shelf.soap;
+    const Phase2_Tool& other = fullRinse() ? shelf.dryer : shelf.shampoo;
     ActionEffects::EntryAction((coinFlip() ? one : other).onShelf, 0.5F, EntryEffectKind::PulseUp);
 }
 

@@ -60,6 +60,7 @@ private:
     void Shampoo_Close_Animation();
     void askForShower(Vec2 hand);
 
+    bool fullRinse() const { return kittenState != KittenState::InBath; }
     void takeShower(Vec2 finger);
     void Shower_Action();
     void rinsedOneFoam(Vec2 burst);
@@ -93,7 +94,6 @@ private:
 
     KittenState kittenState = KittenState::InBath;
     Held held = Held::Nothing;
-    int holdingFinger = 0;
     std::set<Once> happened;
     int towelCount = 0;
     bool rubbing = false;

@@ -202,15 +202,15 @@ void View::fingerDown(const Touch& touch)
 {
     const Vec2 point = toNodeSpace(touch.location);
     kitchen.fingerDown(point);
-    if (!touchArmedThing(point, touch.finger))
+    if (!touchArmedThing(point, touch))
         kitten->touch(point);
 }
 
-bool View::touchArmedThing(Vec2 point, int finger)
+bool View::touchArmedThing(Vec2 point, const Touch& touch)
 {
     const Errand* errand = errandOf(step);
     if (errand && (step == Step::PackBurger ? table.plate : errand->thing)->hit(point)) {
-        draggingFinger = finger;
+        holdWith(touch);
         pickUp(*errand);
     } else if (step == Step::OpenLid && table.lid->hit(point)) {
         openLid();
@@ -224,11 +224,10 @@ bool View::touchArmedThing(Vec2 point, int finger)
     return true;
 }
 
-// Only the finger that picked a thing up moves it or lets it go.
 void View::fingerMoved(const Touch& touch)
 {
     const Vec2 point = toNodeSpace(touch.location);
-    if (dragging && touch.finger == draggingFinger)
+    if (dragging && isHoldingFinger(touch))
         carry(*dragging, point);
     kitchen.fingerMoved(point);
 }
@@ -237,7 +236,7 @@ void View::fingerUp(const Touch& touch)
 {
     const Vec2 point = toNodeSpace(touch.location);
     kitchen.fingerUp();
-    if (dragging && touch.finger == draggingFinger)
+    if (dragging && isHoldingFinger(touch))
         putBack(*dragging);
     logPoint(point);
 }

@@ -51,7 +51,7 @@ private:
     void fingerDown(const Touch& touch) override;
     void fingerMoved(const Touch& touch) override;
     void fingerUp(const Touch& touch) override;
-    bool touchArmedThing(Vec2 point, int finger);
+    bool touchArmedThing(Vec2 point, const Touch& touch);
 
     void openLid();
     void workZip(const std::string& picture, const std::string& sound);
@@ -75,6 +75,5 @@ private:
     std::vector<Errand> errands;
     Step step = Step::None;
     const Errand* dragging = nullptr;
-    int draggingFinger = 0;
     SoundId cheerId = 0;
 };

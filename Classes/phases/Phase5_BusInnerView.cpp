@@ -98,14 +98,14 @@ void Phase5_BusInnerView::fingerDown(const Touch& touch)
 {
     const Vec2 point = interior.layer->toNodeSpace(touch.location);
     if (!lunch.openLidAt(point) && lunch.pickUpFruitAt(point)) {
-        fruitFinger = touch.finger;
+        holdWith(touch);
         panel->setVisible(false);
     }
 }
 
 void Phase5_BusInnerView::fingerMoved(const Touch& touch)
 {
-    if (!lunch.isFruitHeld() || touch.finger != fruitFinger)
+    if (!lunch.isFruitHeld() || !isHoldingFinger(touch))
         return;
     lunch.carryFruit(interior.layer->toNodeSpace(touch.location));
     if (lunch.isOver())
@@ -114,7 +114,7 @@ void Phase5_BusInnerView::fingerMoved(const Touch& touch)
 
 void Phase5_BusInnerView::fingerUp(const Touch& touch)
 {
-    if (touch.finger == fruitFinger) {
+    if (isHoldingFinger(touch)) {
         panel->setVisible(true);
         lunch.putFruitBack();
     }

@@ -30,5 +30,4 @@ private:
     LandscapeStrips landscape;
     BusInterior interior;
     BusLunch lunch;
-    int fruitFinger = 0; // the one that picked up the fruit last
 };

@@ -109,18 +109,18 @@ void Phase8_new::fingerDown(const Touch& touch)
         kittens.lookAtLunchBox(*box);
     } else if (!lunch.holdsFruit() && lunch.pickFruitAt(touchPoint)) {
         panel->setVisible(false);
-        carryingFinger = touch.finger;
+        holdWith(touch);
     } else if (breadStage == BreadStage::Offered && bread->hit(touchPoint)) {
         breakBread();
     } else if (tinState == TinState::Offered && foodTin->hit(touchPoint)) {
         pickUpTin();
-        carryingFinger = touch.finger;
+        holdWith(touch);
     }
 }
 
 void Phase8_new::fingerMoved(const Touch& touch)
 {
-    if (touch.finger != carryingFinger)
+    if (!isHoldingFinger(touch))
         return;
     const Vec2 touchPoint = worldLayer->toNodeSpace(touch.location);
     if (lunch.holdsFruit())
@@ -134,9 +134,9 @@ void Phase8_new::fingerUp(const Touch& touch)
     const Vec2 touchPoint = worldLayer->toNodeSpace(touch.location);
     logPoint(touchPoint);
     panel->setVisible(true);
-    if (touch.finger == carryingFinger && lunch.holdsFruit())
+    if (isHoldingFinger(touch) && lunch.holdsFruit())
         lunch.putFruitBack();
-    if (touch.finger == carryingFinger && tinState == TinState::Held) {
+    if (isHoldingFinger(touch) && tinState == TinState::Held) {
         putTinBack(TinState::Offered);
         hintAtTin(0);
     }

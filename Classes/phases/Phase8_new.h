@@ -61,7 +61,6 @@ private:
     Sprite* foodTin = nullptr;
 
     // The finger that holds a fruit or the tin; no other moves it or lets it go.
-    int carryingFinger = 0;
     BreadStage breadStage = BreadStage::NotOffered;
     int breadTaps = 0;
     TinState tinState = TinState::NotOffered;

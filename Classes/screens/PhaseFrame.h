@@ -25,6 +25,11 @@ protected:
     void addParticleOverlay(Node* parent, int zOrder);
     static HintAnimation* addHintOverlay(Node* parent, int zOrder);
 
+    // Only the finger that took a thing moves it or lets it go: small children rest their other hand on the
+    // screen. Whether anything is still held is for the phase to know.
+    void holdWith(const Touch& touch) { holdingFinger_ = touch.finger; }
+    bool isHoldingFinger(const Touch& touch) const { return touch.finger == holdingFinger_; }
+
     // A small burst at a point of the particle overlay.
     void sparkle(Vec2 position, float wait = 0) { particles->ResetParticle(false, position, wait); }
     // The phase-complete burst, and then the next button.
@@ -37,4 +42,5 @@ private:
     void backKeyPressed() override;
 
     int number_;
+    int holdingFinger_ = 0;
 };
