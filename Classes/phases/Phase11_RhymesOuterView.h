@@ -30,8 +30,8 @@ private:
     void fingerUp(const Touch& touch) override;
 
     Layer* road;
-    Layer*
-        nearSide; // moves with the road, but in front of the bus, whose wheels would cover the monkey's head
+    // Moves with the road, but in front of the bus, whose wheels would cover the monkey's head.
+    Layer* nearSide;
     ParticleSetup* particles;
     BusModel bus;
     Sprite* lyricBand; // black letters are lost on the flowers of the verge
