@@ -5,6 +5,8 @@
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <map>
+#include <set>
 
 using testing::AnyOf;
 using testing::Contains;
@@ -88,6 +90,76 @@ TEST_F(Bath, AFewSecondsOfClumsyRubbingAreEnoughUnderEitherBanner)
         game.send("back");
         game.waitForScene("LevelScreen");
     }
+}
+
+TEST_F(Bath, AChildWhoOnlyFollowsTheHandFinishesEveryTool)
+{
+    const auto followHandWith = [&](const char* tool) {
+        Vec2 finger = game.state().get(tool).centre();
+        game.down(finger);
+        std::vector<Vec2> stroke; // there and back, watched before the finger moves
+        for (int frame = 0; frame < 120; ++frame) {
+            game.step(0);
+            stroke.push_back(game.state().fingertip().value_or(finger));
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (const Vec2 point : stroke)
+                game.move(finger = point);
+        }
+        game.up(finger);
+        game.step(1);
+    };
+    open();
+    for (const char* tool : {"Ph2_Soap_back.png", "Ph2_shampoo.png"}) {
+        followHandWith(tool);
+        const State pointing = game.waitUntil(
+            "the hand at the shower", [](const State& now) { return now.fingertip().has_value(); }, 2);
+        game.down(pointing.fingertip().value_or(Vec2{}));
+        EXPECT_THAT(game.sound().loops, ElementsAre("shower.mp3")) << tool;
+        game.step(10);
+        game.send("cancel");
+    }
+    EXPECT_EQ(game.state().timesHeard("AW COOL SHOWER .mp3"), 1);
+    game.down(bath::onKitten(game, 0.5F));
+    game.step(0.1);
+    const Vec2 ring = game.state().get("Indication2.png").centre();
+    game.slide(bath::onKitten(game, 0.5F), ring);
+    game.up(ring);
+    EXPECT_EQ(game.state().timesHeard("character put.mp3"), 1);
+    followHandWith("Ph2_towel.png");
+    followHandWith("Ph2_dry.png");
+    game.waitToSee("setting_next.png");
+}
+
+TEST_F(Bath, TheShelfPulsesWhatIsDueAndADryerLetGoFallsSilent)
+{
+    const auto pulsing = [&] {
+        std::map<std::string, std::set<float>> widths;
+        for (int look = 0; look < 60; ++look) {
+            game.step(0.25);
+            const State state = game.state();
+            for (const char* tool : {"Ph2_Soap_back.png", "Ph2_dry.png", "Ph2_shampoo.png", "Ph2_towel.png"})
+                widths[tool].insert(state.get(tool).box.width);
+        }
+        Names tools;
+        for (const auto& [tool, seen] : widths) {
+            if (seen.size() > 1)
+                tools.push_back(tool);
+        }
+        return tools;
+    };
+    open();
+    game.step(1);
+    EXPECT_THAT(pulsing(), ElementsAre("Ph2_Soap_back.png", "Ph2_shampoo.png"));
+    for (const auto step : {bath::soap, bath::shampoo, bath::shower})
+        step(game);
+
+    game.down(game.state().get("Ph2_dry.png").centre());
+    EXPECT_THAT(game.sound().loops, ElementsAre("blower.mp3"));
+    game.send("cancel");
+    game.step(0.3);
+    EXPECT_THAT(game.sound().loops, IsEmpty());
+    EXPECT_THAT(pulsing(), ElementsAre("Ph2_dry.png", "Ph2_towel.png"));
 }
 
 TEST_F(Bath, WrongTapsAndEarlyReleasesLoseNothing)
