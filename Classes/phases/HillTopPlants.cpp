@@ -131,7 +131,8 @@ void sway(Sprite* tree, float footHeight)
 
 void SetTree(Layer* world)
 {
-    std::vector<Sprite*> trees = fill(world->addChild(SpriteBatch::create("ph7_tree.png"), 20), kWoods);
+    SpriteBatch* treeBatch = world->addChild(SpriteBatch::create("ph7_tree.png"), 20);
+    std::vector<Sprite*> trees = fill(treeBatch, kWoods);
     // The lower a tree stands, the nearer it is.
     std::ranges::stable_sort(trees, std::greater{}, &Sprite::y);
     for (Sprite* tree : trees) {
@@ -153,7 +154,8 @@ void HillTopPlants::plant(Layer* world)
         tuft->setScale(fit(0.5F, 0.5F));
         tuft->setRotation(rotation);
     }
-    fill(world->addChild(SpriteBatch::create("flower_New_1.png"), 1), std::array{Bed{kFlowers, {1, 1}}});
+    SpriteBatch* flowerBatch = world->addChild(SpriteBatch::create("flower_New_1.png"), 1);
+    fill(flowerBatch, std::array{Bed{kFlowers, {1, 1}}});
 
     for (const Vec2 place : kBigTrees) {
         Sprite* tree = createSprite(world, "ph7_tree.png", fit(place), 1);

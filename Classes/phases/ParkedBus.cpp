@@ -28,8 +28,9 @@ constexpr ForEachKitten<AisleLeg> kAisleLegs = {{
     {{453, 375}, 2, 0.5F, 210, 1.5F},
 }};
 
+constexpr ForEachKitten<Vec2> stairPoints = {{{650, 329}, {652, 364}, {648, 356}, {653, 341}, {651, 354}}};
+
 struct StairLeg {
-    Vec2 start;
     float outOfDoorAt; // when it comes in front of the bus's side
     int order;
     float descent;
@@ -40,11 +41,11 @@ struct StairLeg {
 };
 
 constexpr ForEachKitten<StairLeg> kStairLegs = {{
-    {{650, 329}, 0, 15, 60, 50, -20, {577, -30}, 0.5F},
-    {{652, 364}, 0.5F, 50, 80, 20, 80, {557, 20}, 1},
-    {{648, 356}, 0.5F, 10, 60, 20, 70, {567, 50}, 0.5F},
-    {{653, 341}, 0.5F, 10, 80, 50, 40, {567, -30}, 0.5F},
-    {{651, 354}, 0.5F, 10, 60, 20, 60, {577, 20}, 0.5F},
+    {0, 15, 60, 50, -20, {577, -30}, 0.5F},
+    {0.5F, 50, 80, 20, 80, {557, 20}, 1},
+    {0.5F, 10, 60, 20, 70, {567, 50}, 0.5F},
+    {0.5F, 10, 80, 50, 40, {567, -30}, 0.5F},
+    {0.5F, 10, 60, 20, 60, {577, 20}, 0.5F},
 }};
 
 struct GrassLeg {
@@ -136,7 +137,7 @@ void ParkedBus::DriverAnimation() const
 
 void ParkedBus::CharacterFrontAnimationCreate(int kitten)
 {
-    const Vec2 start = fit(kStairLegs[kitten].start);
+    const Vec2 start = fit(stairPoints[kitten]);
     stairWalkers[kitten] =
         waitingUnseen(createHillTopFigure(bus.bodyLayer, frontViewOf(kitten), start, 0.4F, 0), "Walk");
 }

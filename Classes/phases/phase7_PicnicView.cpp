@@ -6,9 +6,10 @@ constexpr float kFigureScale = 0.3F;
 constexpr float kZoomSeconds = 5;
 constexpr Vec2 kShoutingSpot{5382, 3693};
 constexpr Vec2 kTeacherPlace{5000, 3813};
+constexpr ForEachKitten<Vec2> shoutPoints = {
+    {{5280, 3723}, {5179, 3711}, {5163, 3789}, {5242, 3769}, {5091, 3780}}};
 
 struct Shouter {
-    Vec2 place;
     int order;
     int walkingOrder;
     const char* call; // the teacher's
@@ -16,11 +17,11 @@ struct Shouter {
 };
 
 constexpr ForEachKitten<Shouter> kShouters = {{
-    {{5280, 3723}, 55, 55, "its your turn mini.mp3", "Girl 1 Echo Sound.mp3"},
-    {{5179, 3711}, 60, 55, "its your turn sweet.mp3", "Girl 2  Echo Sound.mp3"},
-    {{5163, 3789}, 52, 50, "MIKE IT'S YOUR TURN .mp3", "Boy 1 Echo Sound.mp3"},
-    {{5242, 3769}, 51, 50, "POKO IT'S YOUR TURN .mp3", "Boy 2  Echo Sound.mp3"},
-    {{5091, 3780}, 53, 50, "its your turn pinki.mp3", "Girl 3  Echo Sound.mp3"},
+    {55, 55, "its your turn mini.mp3", "Girl 1 Echo Sound.mp3"},
+    {60, 55, "its your turn sweet.mp3", "Girl 2  Echo Sound.mp3"},
+    {52, 50, "MIKE IT'S YOUR TURN .mp3", "Boy 1 Echo Sound.mp3"},
+    {51, 50, "POKO IT'S YOUR TURN .mp3", "Boy 2  Echo Sound.mp3"},
+    {53, 50, "its your turn pinki.mp3", "Girl 3  Echo Sound.mp3"},
 }};
 
 // The teacher's lines in order; between the last two she calls Sweety, Mike, Poko and Pinki.
@@ -52,9 +53,9 @@ phase7_PicnicView::phase7_PicnicView()
 void phase7_PicnicView::FrontAnotherCreate()
 {
     for (int kitten = 0; kitten < kHillTopKittens; ++kitten) {
-        const Shouter& shouter = kShouters[kitten];
-        SkeletonNode* figure = shoutFigures[kitten] = createHillTopFigure(
-            worldLayer, frontViewOf(kitten), fit(shouter.place), kFigureScale, shouter.order, 1);
+        SkeletonNode* figure = shoutFigures[kitten] =
+            createHillTopFigure(worldLayer, frontViewOf(kitten), fit(shoutPoints[kitten]), kFigureScale,
+                                kShouters[kitten].order, 1);
         figure->setAnimation(kTrack, "Idle", true);
         figure->setVisible(false);
     }
@@ -126,7 +127,7 @@ void phase7_PicnicView::AllCharacterMoveRightSide()
         walker->setZOrder(kShouters[kitten].walkingOrder);
         walker->setTimeScale(1.2F);
         CharacterWalkAnimation(walker);
-        walker->run(sequence(moveTo(kWalkSeconds, fit(kShouters[kitten].place)), hide()));
+        walker->run(sequence(moveTo(kWalkSeconds, fit(shoutPoints[kitten])), hide()));
         shoutFigures[kitten]->run(sequence(delay(kWalkSeconds), show()));
         run(SoundAction::create("Foot steps.mp3", 3));
     }
@@ -158,7 +159,7 @@ void phase7_PicnicView::CharacterSideAnimation3(int kitten)
 {
     shoutFigures[kitten]->setVisible(false);
     SkeletonNode* performer =
-        replaceSideFigure(kitten, sideViewOf(kitten), fit(kShouters[kitten].place), kShouters[kitten].order);
+        replaceSideFigure(kitten, sideViewOf(kitten), fit(shoutPoints[kitten]), kShouters[kitten].order);
     CharacterWalkAnimation(performer);
     performer->run(moveTo(2, fit(kShoutingSpot)));
     run(sequence(SoundAction::create("Foot steps.mp3", 2),
@@ -199,7 +200,7 @@ void phase7_PicnicView::CharacterSideAnimation4(int kitten)
         replaceSideFigure(kitten, sideViewOf(kitten), fit(kShoutingSpot), kShouters[kitten].order);
     walker->setScaleX(-walker->scaleX());
     CharacterWalkAnimation(walker);
-    walker->run(sequence(moveTo(2, fit(kShouters[kitten].place)), hide()));
+    walker->run(sequence(moveTo(2, fit(shoutPoints[kitten])), hide()));
     shoutFigures[kitten]->run(sequence(delay(2), show()));
 
     const int next = kitten + 1;

@@ -241,6 +241,19 @@ TEST_F(Phase7, OnlyTheKittenUnderTheHandShoutsAndOnlyOnce)
     EXPECT_EQ(game.state().timesHeard(kBurst), waiting.timesHeard(kBurst) + 1);
 }
 
+TEST_F(Phase7, CloudsKeepAboveTheBus)
+{
+    game.openPhase(7);
+    const float roof = game.state().get("School_Bus_Front.png").box.top();
+    for (int look = 0; look < 25; ++look) {
+        game.step(5);
+        for (const int picture : {1, 2})
+            for (const Thing& cloud :
+                 game.state().all("phase1_view1_Cloud_" + std::to_string(picture) + ".png"))
+                ASSERT_GT(cloud.box.y, roof);
+    }
+}
+
 TEST_F(Phase7, TheWorldIsFullyPlantedAndIgnoresTheBanner)
 {
     game.openPhase(7);
