@@ -69,8 +69,7 @@ void HillTopWorld::addSky()
         logPoint(top->position(), "position :::: ");
     }
 
-    // The sun is only seen from far out, where at its usual size it would be a speck.
-    SkeletonNode* sun = createSkeleton(this, "Sun", fit(5200, 4668), fitScale(2.7F));
+    SkeletonNode* sun = createSkeleton(this, "Sun", fit(5200, 4668), fitScale(0.8F));
     sun->setTimeScale(1.2F);
     sun->setAnimation(kTrack, "idle", true);
     createParticles(this, "Cloud_Particle1.plist", fit(10000, 2860))->setScale(fit(10, 10));
