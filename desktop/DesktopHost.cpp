@@ -37,7 +37,11 @@ fs::path makeDataFolder()
 
 } // namespace
 
-DesktopHost::DesktopHost() : assetFolder_(findAssets()), writableFolder_(makeDataFolder()) {}
+DesktopHost::DesktopHost()
+{
+    const fs::path assets = findAssets(); // first, so that a game that cannot start makes no folder
+    setFolders(assets, makeDataFolder());
+}
 
 std::string DesktopHost::languageCode()
 {
@@ -53,7 +57,7 @@ std::string DesktopHost::languageCode()
 bool DesktopHost::callStatic(const engine::HostCall& call)
 {
     if (call.method == "SaveImageAndroidJNI" && call.argument) {
-        std::printf("Your picture is in %s\n", (writableFolder_ / *call.argument).c_str());
+        std::printf("Your picture is in %s\n", (writableFolder() / *call.argument).c_str());
         std::fflush(stdout);
     }
     return true;

@@ -8,13 +8,7 @@ public:
     // Throws std::runtime_error, with a sentence for the player, when there are no assets.
     DesktopHost();
 
-    std::filesystem::path assetFolder() override { return assetFolder_; }
-    std::filesystem::path writableFolder() override { return writableFolder_; }
     std::string languageCode() override;
     bool callStatic(const engine::HostCall& call) override;
     void showMessageBox(const std::string& title, const std::string& message) override;
-
-private:
-    std::filesystem::path assetFolder_;
-    std::filesystem::path writableFolder_;
 };

@@ -9,12 +9,6 @@ constexpr const char* kHelperClass = "org/gfxcore/lib/GfxcoreHelper";
 
 } // namespace
 
-void JavaHost::setFolders(std::filesystem::path assets, std::filesystem::path writable)
-{
-    assetFolder_ = std::move(assets);
-    writableFolder_ = std::move(writable);
-}
-
 std::string JavaHost::languageCode()
 {
     JavaCall call(vm_, kHelperClass, "getLanguageCode", "()Ljava/lang/String;");
