@@ -141,12 +141,8 @@ void Phase4_HillWorld::addClouds()
         const Vec2 end = atAnyHeight(kCloudsTo);
         createCloud(this)->run(forever(drift(pass, start, end)));
     }
-    for (const auto& [start, rest] : kCloudsUnderWay) {
-        Sprite* cloud = createCloud(this);
-        cloud->setPosition(fit(start));
-        cloud->run(
-            forever(moveTo(35, fit(kCloudsTo, start.y)), place(fit(kCloudsFrom, start.y)), delay(rest)));
-    }
+    for (const auto& [start, rest] : kCloudsUnderWay)
+        circleTheSky(createCloud(this), start, {rest, 35}, kCloudsFrom, kCloudsTo);
 }
 
 void Phase4_HillWorld::addHill()

@@ -19,3 +19,10 @@ Action* drift(CloudPass pass, Vec2 start, Vec2 end)
 {
     return sequence(delay(pass.wait), place(start), moveTo(pass.seconds, end));
 }
+
+void circleTheSky(Sprite* cloud, Vec2 start, CloudPass pass, float left, float right)
+{
+    cloud->setPosition(fit(start));
+    cloud->run(
+        forever(moveTo(pass.seconds, fit(right, start.y)), place(fit(left, start.y)), delay(pass.wait)));
+}

@@ -14,3 +14,6 @@ struct CloudPass {
 Sprite* createCloud(Node* parent, const std::string& stem = "phase1_view1_Cloud_", int zOrder = 0);
 // Waits where it is, jumps to `start` and drifts to `end`.
 Action* drift(CloudPass pass, Vec2 start, Vec2 end);
+// Sets the cloud off at once from `start`. For ever after it keeps its height, comes in again at `left`
+// whenever it has reached `right`, and waits there. All in design units.
+void circleTheSky(Sprite* cloud, Vec2 start, CloudPass pass, float left, float right);

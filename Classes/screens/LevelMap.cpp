@@ -104,12 +104,8 @@ void LevelMap::addClouds()
         const Vec2 end = fit(kCloudsTo, 1700 + randomBelow(endHeights));
         addCloud()->run(forever(drift(pass, start, end)));
     }
-    for (const auto& [start, seconds, rest] : kPresentClouds) {
-        Sprite* cloud = addCloud();
-        cloud->setPosition(fit(start));
-        cloud->run(
-            forever(moveTo(seconds, fit(kCloudsTo, start.y)), place(fit(kCloudsFrom, start.y)), delay(rest)));
-    }
+    for (const auto& [start, seconds, rest] : kPresentClouds)
+        circleTheSky(addCloud(), start, {rest, seconds}, kCloudsFrom, kCloudsTo);
 }
 
 void LevelMap::addGround()
