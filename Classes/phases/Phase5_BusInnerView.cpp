@@ -3,6 +3,7 @@
 namespace {
 
 constexpr const char* kAmbience = "Bus Inside sound.mp3";
+const Chain kAnnouncement{"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"};
 
 // Makes up for the narrowing of the scene.
 float widened()
@@ -33,9 +34,8 @@ void Phase5_BusInnerView::TeacherSpeak()
                  SoundAction::create("YOU CAN ENJOY YOUR FOOD NOW .mp3", 2.6F),
                  SoundAction::create("LET'S OPEN OUR TIFFINE BOXES.mp3", 2.6F),
                  SoundAction::create("TIME TO HAVE FOOD .mp3", 2.6F)));
-    const Chain announcement{"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"};
-    playChain(interior.teacher, announcement);
-    queueChain(interior.teacher, announcement, Last::Loops);
+    playChain(interior.teacher, kAnnouncement);
+    queueChain(interior.teacher, kAnnouncement, Last::Loops);
     interior.layer->run(sequence(delay(4), moveBy(2.5F, fit(300, 0))));
     restoreFullHeight(7.5F);
     scheduleOnce(&Phase5_BusInnerView::StartLunch, 8.5F);
@@ -60,8 +60,7 @@ void Phase5_BusInnerView::playFinale()
 void Phase5_BusInnerView::EndLunch()
 {
     playSound("AW IT'S FUN TIME .mp3");
-    playChain(interior.teacher, {"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"},
-              Last::Loops);
+    playChain(interior.teacher, kAnnouncement, Last::Loops);
     scheduleOnce(&Phase5_BusInnerView::ViewComplete, 3);
 }
 
