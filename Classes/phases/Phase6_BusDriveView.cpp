@@ -84,14 +84,16 @@ void Phase6_BusDriveView::fingerDown(const Touch& touch)
 
 void Phase6_BusDriveView::fingerMoved(const Touch& touch)
 {
-    joystick->steer(touch.location);
+    joystick->steer(touch);
 }
 
 void Phase6_BusDriveView::fingerUp(const Touch& touch)
 {
-    joystick->release();
-    if (climb == Climb::Climbing)
-        pauseClimb();
+    if (joystick->isHeldBy(touch)) {
+        joystick->release();
+        if (climb == Climb::Climbing)
+            pauseClimb();
+    }
 
     const Vec2 point = world->toNodeSpace(touch.location);
     const Vec2 tree = RoadsideScenery::firstTreeOf(RoadsideScenery::TreeRow::Straight);

@@ -195,6 +195,48 @@ TEST_P(WholeDrive, BackDown)
     EXPECT_THAT(game.sound().loops, Not(Contains(kEngine)));
 }
 
+// Small children rest their other hand on the screen, on the road or on the stick itself.
+class ASecondFinger : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Phase, ASecondFinger, testing::Values(6, 9), testing::PrintToStringParamName());
+
+TEST_P(ASecondFinger, NeitherStopsTheBusNorTakesTheStick)
+{
+    Game game;
+    game.openPhase(GetParam());
+    game.step(4); // phase 6 drives in first
+    const Vec2 forward = pushStick(game);
+    game.step(1);
+    const State driving = game.state();
+    const Vec2 knob = placeOf(driving, kKnob);
+    const Vec2 base = placeOf(driving, "Joystick_Direction.png");
+    const auto distanceGone = [&] {
+        const Vec2 bus = busPlace(game);
+        return std::max((bus - placeOf(driving, "School_Bus_Door1.png")).length(),
+                        std::abs(roadX(game) - placeOf(driving, "Phase6_MainBg_1.png").x));
+    };
+
+    game.down({300, 400}, 1);
+    game.up({300, 400}, 1);
+    game.down(base, 2);
+    game.move(base + Vec2{-30, -30}, 2);
+    game.up(base + Vec2{-30, -30}, 2);
+    game.down({500, 600}, 3);
+    game.send("cancel 3");
+    game.step(0.5);
+    EXPECT_EQ(placeOf(game.state(), kKnob), knob);
+    EXPECT_EQ(game.state().get("Cat_Standing").animation, "Drvie_EB");
+    EXPECT_THAT(game.sound().loops, Contains(kEngine));
+    EXPECT_TRUE(wheelsTurn(game));
+    EXPECT_GT(distanceGone(), 30);
+
+    game.move(forward + Vec2{0, 2});
+    EXPECT_NE(placeOf(game.state(), kKnob), knob); // it still follows the finger that took it
+    game.up(forward);
+    EXPECT_THAT(game.sound().loops, Not(Contains(kEngine)));
+    EXPECT_EQ(placeOf(game.state(), kKnob), base);
+}
+
 class Phase6 : public testing::Test {
 protected:
     Phase6()
