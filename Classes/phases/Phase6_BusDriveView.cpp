@@ -63,8 +63,8 @@ void Phase6_BusDriveView::StartBus()
     playChain(bus->driver, {"idle_EB"}, Last::Loops);
 
     joystick->appear();
-    // Hand and joystick share this layer, so a banner's squeeze moves them together.
-    hint->BlinkHint(fit(kKnobRest + Vec2{1.7F, 0}));
+    // The point is the knob's, in the joystick's layer.
+    hint->BlinkHint(joystick->toParent()(fit(kKnobRest + Vec2{1.7F, 0})));
     setTouchEnabled(true);
 }
 
