@@ -33,31 +33,42 @@ LogFile::LogFile(bool verbose)
     const fs::path path = stateFolder() / "pebblecove.log";
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    // Open for the rest of the process, since any thread may log until the very end.
+    // Left open for the rest of the process, since any thread may log until the very end.
     std::FILE* file = std::fopen(path.c_str(), "we");
     const std::string failure = file ? "" : std::strerror(errno);
-    if (file)
+    if (file) {
         std::setvbuf(file, nullptr, _IOLBF, 0);
-
-    if (verbose) {
-        if (file)
+        if (verbose)
             engine::copyLogTo(file);
-    } else {
-        const int terminal = ::dup(STDERR_FILENO);
-        const int log = file ? ::fileno(file) : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        std::FILE* toTerminal = terminal >= 0 ? ::fdopen(terminal, "w") : nullptr;
-        if (toTerminal && log >= 0 && ::dup2(log, STDERR_FILENO) >= 0)
-            terminal_ = toTerminal;
-        else if (toTerminal)
-            std::fclose(toTerminal);
-        if (!file && log >= 0)
-            ::close(log);
+        else
+            divertStandardError(::fileno(file));
+    } else if (!verbose) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        divertStandardError(nowhere);
+        if (nowhere >= 0)
+            ::close(nowhere);
     }
     if (!file) {
         const std::string sentence =
             "The game keeps no log, since it cannot write " + path.string() + ": " + failure;
         tell((sentence + ".").c_str());
     }
+}
+
+// From now on standard error, which the game and the C libraries under it write to, goes to `log`; the
+// terminal keeps only what is told.
+void LogFile::divertStandardError(int log)
+{
+    const int terminal = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    std::FILE* toTerminal = terminal >= 0 ? ::fdopen(terminal, "w") : nullptr;
+    if (toTerminal && log >= 0 && ::dup2(log, STDERR_FILENO) >= 0) {
+        terminal_ = toTerminal;
+        return;
+    }
+    if (toTerminal)
+        std::fclose(toTerminal);
+    else if (terminal >= 0)
+        ::close(terminal);
 }
 
 LogFile::~LogFile()

@@ -15,5 +15,7 @@ public:
     void tell(const char* sentence) const;
 
 private:
+    void divertStandardError(int log);
+
     std::FILE* terminal_ = stderr;
 };
