@@ -117,4 +117,31 @@ TEST(Banner, SqueezesTheRunningScreenAndEveryLaterOne)
     }
 }
 
+TEST(Banner, ANoticeDuringATransitionSqueezesTheScreenThatFollows)
+{
+    struct Case {
+        const char* notice;
+        double intoTheIris;
+        float titleBottom, titleTop;
+    };
+    Game game;
+    game.openMap();
+    for (const Case& banner :
+         {Case{"89", 0.1, 76.8F, 768}, Case{"-90", 0.7, 0, 683.5F}, Case{"79", 1.4, 153.6F, 768}}) {
+        SCOPED_TRACE(banner.notice);
+        game.tap("setting_home.png");
+        game.waitUntil("the iris", [](const State& now) { return now.scene == "transition"; });
+        game.step(banner.intoTheIris);
+        ASSERT_EQ(game.state().scene, "transition");
+        game.send(std::string("banner ") + banner.notice);
+        settleOnTitle(game);
+        const Rect title = game.state().get("Main_front-bg.png").box;
+        EXPECT_NEAR(title.y, banner.titleBottom, 0.1);
+        EXPECT_NEAR(title.top(), banner.titleTop, 0.1);
+        game.tap("Main_play.png");
+        game.waitForScene("LevelScreen");
+        game.step(3);
+    }
+}
+
 } // namespace

@@ -95,9 +95,26 @@ public:
     // Waits for the next button, taps it, and waits for the iris to open.
     void goToNextPhase();
 
+    // From now on `moment` runs at once and then each time the clock has gone on by `period`, between frames,
+    // however the time is stepped; until stopMoments(). It must not step.
+    void atMoments(double period, std::function<void(Game&)> moment);
+    void stopMoments() { moment_ = nullptr; }
+    // A copy of the game, split off now, runs these commands by itself and then "state", while this game
+    // goes on untouched. Gives the number under which branchState() will have the copy's answer.
+    int branch(const Names& commands);
+    // Waits for that copy to end.
+    State branchState(int branch);
+
 private:
     void touch(const char* command, Vec2 point, int finger);
+    void stepFrames(long frames);
     [[noreturn]] void fail(const std::string& why) const;
+
+    std::function<void(Game&)> moment_;
+    long momentFrames_ = 0;
+    long framesToMoment_ = 0;
+    std::string branchFolder_;
+    int branches_ = 0;
 
     int process_ = 0;
     int socket_ = -1;
