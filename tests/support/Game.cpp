@@ -290,7 +290,7 @@ void Game::openMap()
     step(3.2);
 }
 
-void Game::openPhase(int number)
+void Game::chooseLevel(int number)
 {
     if (state().scene != "LevelScreen")
         openMap();
@@ -302,6 +302,11 @@ void Game::openPhase(int number)
         drag(kScreen.centre() - half, kScreen.centre() + half, 0.1);
     }
     tap(icon());
+}
+
+void Game::openPhase(int number)
+{
+    chooseLevel(number);
     waitForScene("transition");
     waitUntil("the iris to open", [](const State& now) { return now.scene != "transition"; });
 }

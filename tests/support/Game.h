@@ -90,7 +90,9 @@ public:
 
     // From a fresh start to the map, with its tour over.
     void openMap();
-    // From a fresh start, or from the map, to the moment the iris has opened on that phase.
+    // From a fresh start, or from the map, to the tap on that phase's icon.
+    void chooseLevel(int number);
+    // The same, and on to the moment the iris has opened on that phase.
     void openPhase(int number);
     // Waits for the next button, taps it, and waits for the iris to open.
     void goToNextPhase();
