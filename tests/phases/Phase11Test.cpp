@@ -1,3 +1,4 @@
+#include "engine/image/Image.h"
 #include "tests/players/Players.h"
 
 #include <filesystem>
@@ -28,6 +29,21 @@ std::vector<Thing> lyricsShown(const State& now)
             !thing.name.ends_with(".png") && !thing.name.ends_with(".plist"))
             lyrics.push_back(thing);
     return lyrics;
+}
+
+// Whether a picture on the screen lets through what lies behind it at that point.
+bool isClearAt(const Thing& picture, Vec2 point, bool mirrored = false)
+{
+    static std::map<std::string, engine::Image> images;
+    engine::Image& image = images[picture.name];
+    if (image.pixels.empty())
+        image = engine::readImage(std::filesystem::path(PEBBLECOVE_BUILT_ASSETS) / picture.name);
+    const Rect box = picture.box;
+    const float across = mirrored ? box.right() - point.x : point.x - box.x;
+    const int column = std::clamp(static_cast<int>(across / box.width * image.width), 0, image.width - 1);
+    const int row =
+        std::clamp(static_cast<int>((box.top() - point.y) / box.height * image.height), 0, image.height - 1);
+    return image.at(column, row).a < 128;
 }
 
 // Opens the phase and keeps time with its song, which starts with the iris.
@@ -141,6 +157,27 @@ TEST(Phase11, TheLinesFitTheScreenInEveryLanguageOfThePopup)
         }
         EXPECT_THAT(rhyme.game.state().missing, IsEmpty());
     }
+}
+
+TEST(Phase11, TheWindowsLookOutOnTheSky)
+{
+    Rhyme rhyme;
+    const State now = rhyme.at(2);
+    const Thing inside = now.get("Phase5_innerView_bus_iner_view.png"); // mirrored, as the whole interior is
+    int windows = 0;
+    int sky = 0;
+    for (float x = 0; x < kScreen.width; x += 8) {
+        const Vec2 nearTheTop{x, 700};
+        if (!isClearAt(inside, nearTheTop, true))
+            continue;
+        ++windows;
+        const auto landscape = now.all("Phase6_MainBg_1.png");
+        sky += std::ranges::all_of(landscape, [&](const Thing& tile) {
+            return !tile.box.contains(nearTheTop) || isClearAt(tile, nearTheTop);
+        });
+    }
+    EXPECT_GT(windows, 40);
+    EXPECT_GT(sky, windows * 3 / 4);
 }
 
 TEST(Phase11, OnePressOfTheBackKeyMakesOneFadeFromEitherView)
