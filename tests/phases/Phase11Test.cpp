@@ -1,4 +1,5 @@
 #include "tests/players/Players.h"
+#include "tests/support/Pictures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,27 @@ TEST(Phase11, TheLinesFitTheScreenInEveryLanguageOfThePopup)
         }
         EXPECT_THAT(rhyme.game.state().missing, IsEmpty());
     }
+}
+
+TEST(Phase11, TheWindowsLookOutOnTheSky)
+{
+    Rhyme rhyme;
+    const State now = rhyme.at(2);
+    const Thing inside = now.get("Phase5_innerView_bus_iner_view.png"); // mirrored, as the whole interior is
+    int windows = 0;
+    int sky = 0;
+    for (float x = 0; x < kScreen.width; x += 8) {
+        const Vec2 nearTheTop{x, 700};
+        if (!isClearAt(inside, nearTheTop, true))
+            continue;
+        ++windows;
+        const auto landscape = now.all("Phase6_MainBg_1.png");
+        sky += std::ranges::all_of(landscape, [&](const Thing& tile) {
+            return !tile.box.contains(nearTheTop) || isClearAt(tile, nearTheTop);
+        });
+    }
+    EXPECT_GT(windows, 40);
+    EXPECT_GT(sky, windows * 3 / 4);
 }
 
 TEST(Phase11, OnePressOfTheBackKeyMakesOneFadeFromEitherView)

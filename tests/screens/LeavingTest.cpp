@@ -66,7 +66,6 @@ struct WayOut {
     double at = 0;
     std::size_t heardBefore = 0;
     int branch = 0;
-    std::size_t heardUntil = 0; // by the phase itself, for as long, when it is not left
 };
 
 class Leaving : public TestWithParam<int> {};
@@ -80,8 +79,10 @@ TEST_P(Leaving, HearsNothingOfThePhaseAfterHomeBackOrNext)
     // The back key answers 2.5 s after the build, which was 1.5 s before the iris opened.
     const double backFrom = game.state().time + 1.05;
     std::vector<WayOut> ways;
-    const auto leaveNow = [&](Game& playing, bool atEnd) {
+    std::vector<std::pair<double, std::size_t>> heardBy; // the time and the number of sounds, at each moment
+    const auto leaveNow = [&](Game& playing) {
         const State now = playing.state();
+        heardBy.emplace_back(now.time, now.sounds.size());
         if (now.scene != phase.scene)
             return;
         // A finger that is down meanwhile comes up after the press, where it is. Some steps hide the panel.
@@ -94,26 +95,28 @@ TEST_P(Leaving, HearsNothingOfThePhaseAfterHomeBackOrNext)
         if (now.time >= backFrom)
             ways.push_back({"back", now.time, now.sounds.size(),
                             playing.branch({"back", "cancel 0", "step " + std::to_string(kFade)})});
-        if (atEnd && now.seen("setting_next.png")) {
+        if (now.seen("setting_next.png")) {
             const std::string next = coordinates(now.get("setting_next.png").centre());
             ways.push_back({"next", now.time, now.sounds.size(),
                             playing.branch({"down " + next + " 9", "up " + next + " 9", "cancel 0",
                                             "step " + std::to_string(kIris)})});
         }
     };
-    game.atMoments(0.75, [&](Game& playing) { leaveNow(playing, false); });
+    game.atMoments(0.75, leaveNow);
     phase.play(game);
     game.stopMoments();
-    for (int moment = 0; moment < 3; ++moment) {
-        const std::size_t first = ways.size();
-        leaveNow(game, true);
-        game.step(kIris);
-        const std::size_t heard = game.state().sounds.size();
-        for (std::size_t way = first; way < ways.size(); ++way)
-            ways[way].heardUntil = heard;
-    }
+    for (int moment = 0; moment < 3; ++moment, game.step(kIris))
+        leaveNow(game);
 
     const Names played = game.state().sounds;
+    // What the phase itself started in the time a way out took, when it was not left.
+    const auto wouldStart = [&](const WayOut& way) {
+        const auto until = std::ranges::find_if(
+            heardBy, [&](const auto& moment) { return moment.first >= way.at + kIris - 0.01; });
+        const std::size_t heard = until == heardBy.end() ? played.size() : until->second;
+        return Names(played.begin() + static_cast<std::ptrdiff_t>(way.heardBefore),
+                     played.begin() + static_cast<std::ptrdiff_t>(heard));
+    };
     const Names nextOpening = number < std::ssize(kDay) ? openingFilesOf(number + 1) : Names{};
     std::vector<std::string> leaks;
     int nexts = 0;
@@ -123,9 +126,7 @@ TEST_P(Leaving, HearsNothingOfThePhaseAfterHomeBackOrNext)
         bool silent = false;
         if (way.how == "next") {
             ++nexts;
-            const Names wouldStart(played.begin() + static_cast<std::ptrdiff_t>(way.heardBefore),
-                                   played.begin() + static_cast<std::ptrdiff_t>(way.heardUntil));
-            silent = after.scene == kDay[number].scene && leftForTheNext(heard, wouldStart, nextOpening);
+            silent = after.scene == kDay[number].scene && leftForTheNext(heard, wouldStart(way), nextOpening);
         } else {
             Names expected = kMapOpening;
             if (way.how == "home")
@@ -137,7 +138,10 @@ TEST_P(Leaving, HearsNothingOfThePhaseAfterHomeBackOrNext)
                             PrintToString(heard));
     }
     EXPECT_GT(ways.size(), 6U);
-    EXPECT_EQ(nexts, number < std::ssize(kDay) ? 3 : 0);
+    if (number < std::ssize(kDay))
+        EXPECT_GE(nexts, 3);
+    else
+        EXPECT_EQ(nexts, 0);
     EXPECT_THAT(leaks, IsEmpty()) << "of " << ways.size() << " ways out; the next phase plays by itself "
                                   << PrintToString(nextOpening);
 }
