@@ -1,5 +1,5 @@
-#include "engine/image/Image.h"
 #include "tests/players/Players.h"
+#include "tests/support/Pictures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,21 +29,6 @@ std::vector<Thing> lyricsShown(const State& now)
             !thing.name.ends_with(".png") && !thing.name.ends_with(".plist"))
             lyrics.push_back(thing);
     return lyrics;
-}
-
-// Whether a picture on the screen lets through what lies behind it at that point.
-bool isClearAt(const Thing& picture, Vec2 point, bool mirrored = false)
-{
-    static std::map<std::string, engine::Image> images;
-    engine::Image& image = images[picture.name];
-    if (image.pixels.empty())
-        image = engine::readImage(std::filesystem::path(PEBBLECOVE_BUILT_ASSETS) / picture.name);
-    const Rect box = picture.box;
-    const float across = mirrored ? box.right() - point.x : point.x - box.x;
-    const int column = std::clamp(static_cast<int>(across / box.width * image.width), 0, image.width - 1);
-    const int row =
-        std::clamp(static_cast<int>((box.top() - point.y) / box.height * image.height), 0, image.height - 1);
-    return image.at(column, row).a < 128;
 }
 
 // Opens the phase and keeps time with its song, which starts with the iris.
