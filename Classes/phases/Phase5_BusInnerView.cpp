@@ -48,12 +48,16 @@ void Phase5_BusInnerView::StartLunch()
     scheduleOnce(&Phase5_BusInnerView::kidSpeak, 4);
 }
 
-// A look towards the back of the bus, and then forward to the teacher.
+// A look towards the back of the bus, and then forward to the teacher. The look forward ends where the whole
+// of her is in view whatever the layout offset, which at (I5_Width, 0) left her cut in half by the screen's
+// edge.
 void Phase5_BusInnerView::playFinale()
 {
     const Vec2 offset{I5_Width, 0};
+    const Vec2 facingTheTeacher = fit(-120, 0);
     restoreFullHeight(1.5F);
-    interior.layer->run(sequence(delay(2.5F), moveBy(2, fit(150, 0) - offset), delay(1), moveTo(4, offset)));
+    interior.layer->run(
+        sequence(delay(2.5F), moveBy(2, fit(150, 0) - offset), delay(1), moveTo(4, facingTheTeacher)));
     scheduleOnce(&Phase5_BusInnerView::EndLunch, 8);
 }
 

@@ -43,7 +43,7 @@ protected:
         Names marked;
         for (const Thing& thing : now.all(pointer))
             for (const std::string& name : {kBoxA, kBoxB, kBoxC, kPinki, kMini, kSweety})
-                if (now.get(name).box.contains(thing.centre() + tip)) {
+                if (now.all(name).front().box.contains(thing.centre() + tip)) {
                     marked.push_back(name);
                     break;
                 }
@@ -158,6 +158,26 @@ TEST_F(Phase5, FruitStaysWithItsOwnFingerUntilThatIsCancelled)
     game.step(0);
     EXPECT_LT((at(kMelon) - home).length(), 3);
     EXPECT_TRUE(game.state().seen(kHome));
+}
+
+// Opened, each lid lies under its box on the pupil's lap rather than in the air beside it; at the end of the
+// lunch the teacher is wholly in view.
+TEST_F(Phase5, OpenLidsLieUnderTheirBoxesAndTheTeacherEndsInView)
+{
+    reachFeeding();
+    game.tap(kLidC);
+    game.step(1);
+    const State open = game.state();
+    for (const auto& [lid, box] : {std::pair{kLidA, kBoxA}, {kLidB, kBoxB}, {kLidC, kBoxC}}) {
+        const Vec2 lidAt = open.get(lid).centre();
+        const Thing under = open.get(box);
+        EXPECT_TRUE(under.box.contains(lidAt)) << lid;
+        EXPECT_LT(lidAt.y, under.centre().y - 20) << lid;
+    }
+    playPhase5(game);
+    game.step(8); // the look back down the bus and forward again
+    const Rect teacher = game.state().get("Teacher_Cross").box;
+    EXPECT_TRUE(teacher.x >= 0 && teacher.right() <= 1024) << teacher.x << " " << teacher.right();
 }
 
 TEST_F(Phase5, PlaysWithoutTheLayoutOffset)

@@ -12,6 +12,9 @@
 //   timings      milliseconds by scene since last asked: logic, whole frames, and frames that built the scene
 //   layer        the milliseconds that one more full-screen blended layer adds to a frame
 //   memory       resident and peak megabytes
+//   branch FILE C1; C2; ...
+//                a copy of the game, split off now, runs the commands by itself and leaves its answer to the
+//                last in FILE; this one answers at once and goes on untouched
 class Probe : public Driver {
 public:
     using Driver::Driver;
@@ -27,6 +30,7 @@ private:
     void runFrame() override;
     nlohmann::json takeTimings();
     double layerCost();
+    nlohmann::json branch(std::istringstream& words);
 
     int drawEvery_ = 0;
     int filmEvery_ = 0;

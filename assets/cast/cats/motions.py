@@ -5,6 +5,7 @@ from baker.rig import EASE_IN, EASE_OUT
 from figure import picture
 
 PAWS_MEET, PAWS_APART = (6, -128), (34, -212)  # lift and bend of a pupil's arms
+HOLDING_UP = (42, -208)  # where the right paw holds a glass or a bottle up to the chin, the left paw mirrored
 
 
 def idle(cat, duration=1.2):
@@ -34,7 +35,8 @@ def glance(x, y):
 
 def happy(cat):
     act = Act(cat, 1.07).hop(0, .53, 20).hop(.53, 1.07, 20).beam(.06, .98).wag(11, 2).sway("head", 4)
-    act.arms((.26, 92, 28), (.53, 66, 8), (.8, 92, 28))
+    if not cat.holding:  # a cat that holds something keeps hold of it while he hops
+        act.arms((.26, 92, 28), (.53, 66, 8), (.8, 92, 28))
     return act.sway("leg_L", 16, 2).sway("leg_R", -16, 2) if cat.seated else act
 
 
@@ -119,7 +121,9 @@ def cheer_up(cat):
 
 def gargle(cat):
     """Drinks for three seconds, swishes for two, and spits at the very end."""
-    act = Act(cat, 5.4).wag(6, 4).arms((.35, *PAWS_MEET), (3, *PAWS_MEET), (3.4,))
+    act = Act(cat, 5.4).wag(6, 4)
+    x, y = HOLDING_UP
+    act.paw("L", (0,), (.35, -x, y), (3, -x, y), (3.4,), elbow_out=True).paw("R", (0,), (.35, x, y), (3, x, y), (3.4,), elbow_out=True)
     act.eyes((.3, "shut"), (3.1, "open"), (4.95, "shut"), (5.35, "open"))
     act.mouth((.1, "round"), (3, "full"), (5.05, "round")).look((3.1, 0, 0))
     for gulp in range(5):
