@@ -160,9 +160,8 @@ TEST_F(Phase5, FruitStaysWithItsOwnFingerUntilThatIsCancelled)
     EXPECT_TRUE(game.state().seen(kHome));
 }
 
-// Opened, each lid lies under its box on the pupil's lap rather than in the air beside it; at the end of the
-// lunch the teacher is wholly in view.
-TEST_F(Phase5, OpenLidsLieUnderTheirBoxesAndTheTeacherEndsInView)
+// Opened, each lid lies under its box on the pupil's lap rather than in the air beside it.
+TEST_F(Phase5, OpenLidsLieUnderTheirBoxes)
 {
     reachFeeding();
     game.tap(kLidC);
@@ -174,10 +173,22 @@ TEST_F(Phase5, OpenLidsLieUnderTheirBoxesAndTheTeacherEndsInView)
         EXPECT_TRUE(under.box.contains(lidAt)) << lid;
         EXPECT_LT(lidAt.y, under.centre().y - 20) << lid;
     }
+}
+
+// While she welcomes the pupils and when she speaks at the end, the teacher is wholly in view; while they eat
+// she is wholly out of it. Only the pans carry her across the screen's edge.
+TEST_F(Phase5, TheTeacherIsNeverCutByTheEdgeOfTheScreen)
+{
+    const auto teacher = [this] { return game.state().all("Teacher_Cross").front().box; };
+    const auto inView = [](const Rect& box) { return box.x >= 0 && box.right() <= 1024; };
+    game.openPhase(5);
+    game.step(3.5);
+    EXPECT_TRUE(inView(teacher())) << "welcoming, " << teacher().x << " to " << teacher().right();
+    game.waitToSee(kRing);
+    EXPECT_GE(teacher().x, 1024) << "at lunch";
     playPhase5(game);
     game.step(8); // the look back down the bus and forward again
-    const Rect teacher = game.state().get("Teacher_Cross").box;
-    EXPECT_TRUE(teacher.x >= 0 && teacher.right() <= 1024) << teacher.x << " " << teacher.right();
+    EXPECT_TRUE(inView(teacher())) << "at the end, " << teacher().x << " to " << teacher().right();
 }
 
 TEST_F(Phase5, PlaysWithoutTheLayoutOffset)
