@@ -36,10 +36,11 @@ const char* effectsPicture()
     return sound_flag == 1 ? "mainscreen_bg_sound_on.png" : "mainscreen_bg_sound_off.png";
 }
 
-void pulse(Sprite* button, float seconds)
+// A button that pulses while it folds in must end folded, at `rest` 0.
+void pulse(Sprite* button, float seconds, float rest = fitScale())
 {
     button->stopActionByTag(Pulsing);
-    button->run(sequence(scaleTo(seconds, fitScale(1.1F)), scaleTo(seconds, fitScale())), Pulsing);
+    button->run(sequence(scaleTo(seconds, fitScale(1.1F)), scaleTo(seconds, rest)), Pulsing);
 }
 
 // A turn to 360 degrees from 0 takes the shorter way, which is no way at all: the button stays as it is and
@@ -249,7 +250,7 @@ void MainScreen::toggleMusic()
     musicButton_->setOpacity(kOpaque - 1);
     musicButton_->run(sequence(delay(1.1F), fadeIn(0)));
     TapSound();
-    pulse(musicButton_, 0.5F);
+    pulse(musicButton_, 0.5F, foldOutOpen_ ? fitScale() : 0);
     music = music == 1 ? 0 : 1;
     musicButton_->setPicture(musicPicture());
     audio().setMusicVolume(static_cast<float>(music));

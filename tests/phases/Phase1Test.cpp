@@ -220,6 +220,9 @@ TEST_F(Phase1, AFreshenerGrabbedBeforeItsPulseBeginsStaysStillInTheHand)
     const std::string freshener = "phase1_mouth-freshber-1.png";
     playUpTo(Freshening);
     game.waitForSound("USE THE MOUTH FRESHNER .mp3");
+    // It slides up from below the screen for 0.5 s; the child takes it as soon as all of it is there.
+    while (game.state().get(freshener).box.y < 0)
+        game.step(0);
     const Vec2 finger = game.state().get(freshener).centre();
     game.down(finger);
     std::set<float> widths;

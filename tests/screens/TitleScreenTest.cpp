@@ -108,6 +108,8 @@ TEST(TitleScreen, TheMusicButtonAnswersWhileTheRowFoldsIn)
     game.tap(music);
     EXPECT_EQ(game.sound().musicVolume, 0);
     EXPECT_TRUE(game.state().seen("main_soundof.png"));
+    game.step(1.5);
+    EXPECT_FALSE(game.state().seen("main_soundof.png")) << "it pulses, and folds in all the same";
 }
 
 // They turn to 360 degrees, which from 0 is no turn: they keep still and take the next tap at once.
