@@ -35,14 +35,16 @@ def glance(x, y):
 
 def happy(cat):
     act = Act(cat, 1.07).hop(0, .53, 20).hop(.53, 1.07, 20).beam(.06, .98).wag(11, 2).sway("head", 4)
-    if not cat.holding:  # a cat that holds something keeps hold of it while he hops
+    if not cat.holding:  # a cat who holds something up keeps hold of it
         act.arms((.26, 92, 28), (.53, 66, 8), (.8, 92, 28))
     return act.sway("leg_L", 16, 2).sway("leg_R", -16, 2) if cat.seated else act
 
 
 def giggle(cat):
     act = Act(cat, 1.3).beam(.08, 1.2, "grin").wag(10, 2).sway("chest", 4, 2).sway("head", 6, 2, lag=.06)
-    return act.arms((.25, *PAWS_MEET), (1.05, *PAWS_MEET)).ears((.25, 7), (1.05, 7))
+    if not cat.holding:
+        act.arms((.25, *PAWS_MEET), (1.05, *PAWS_MEET))
+    return act.ears((.25, 7), (1.05, 7))
 
 
 def smile(cat):
