@@ -1,11 +1,19 @@
 #include "Classes/foundation/AppDelegate.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/EventLoop.h"
+#include "desktop/LogFile.h"
 
 #include <cstdio>
+#include <string_view>
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool verbose = argc == 2 && std::string_view(argv[1]) == "--verbose";
+    if (argc > 1 && !verbose) {
+        std::fprintf(stderr, "The game takes no arguments but --verbose, which shows its log here too.\n");
+        return 2;
+    }
+    const LogFile log(verbose);
     try {
         DesktopHost host;
         Window window;
@@ -14,7 +22,7 @@ int main()
         EventLoop(window, engine).run();
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        log.tell(error.what());
         return 1;
     }
 }

@@ -25,6 +25,11 @@ void banner(const char* text)
         logLine("A banner notice without a usable number is ignored.");
         return;
     }
+    // The share is the number plus one, and a share of nothing would leave the game no screen.
+    if (number == -1) {
+        logLine("A banner notice of -1 is ignored: it would leave no screen.");
+        return;
+    }
     Engine::post([number] {
         ScalePixels = static_cast<float>(number + 1);
         IsScaleWithAnimation = true;

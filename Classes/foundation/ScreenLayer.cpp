@@ -12,6 +12,7 @@ bool ScreenLayer::settleBanner()
     const bool atTop = ScalePixels < 0;
     setAnchor({0.5F, atTop ? 0 : 1});
     IsScaleWithAnimation = false;
+    settledShare_ = ScalePixels;
     return atTop;
 }
 
@@ -28,7 +29,8 @@ void ScreenLayer::ScaleMyView_Init()
 
 void ScreenLayer::ScaleMyView()
 {
-    if (!IsScaleWithAnimation)
+    // During a transition the screen that is leaving may have settled a notice that this one has not seen.
+    if (!IsScaleWithAnimation && settledShare_ == ScalePixels)
         return;
     const float share = std::abs(ScalePixels) / 100;
     run(scaleTo(0.5F, {squeezeScaleX_, share}));

@@ -34,4 +34,5 @@ private:
     bool settleBanner();
 
     float squeezeScaleX_ = 1;
+    float settledShare_ = 0; // the ScalePixels this layer last fitted itself to
 };

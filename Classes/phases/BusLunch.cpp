@@ -26,12 +26,13 @@ struct Meal {
     const char* cheer;
 };
 
-// Boxes A, B and C.
+// Boxes A, B and C. An opened lid goes under its box, as a tray on the pupil's lap, rather than off to one
+// side in the air.
 constexpr Meal kMeals[] = {
     {.box = "BusinnerView_box2.png",
      .lid = "BusinnerView_cap2.png",
      .position = {592, 329},
-     .openLid = {446, 272},
+     .openLid = {600, 287},
      .portions = {{{5, {590, 345}, 0.5F, 3}, {8, {605, 339}, 0.5F, 2}}},
      .eater = 3,
      .mouth = {230, 380},
@@ -39,7 +40,7 @@ constexpr Meal kMeals[] = {
     {.box = "BusinnerView_box5.png",
      .lid = "BusinnerView_cap5.png",
      .position = {270, 219},
-     .openLid = {392, 199},
+     .openLid = {278, 177},
      .portions = {{{6, {265, 233}, 0.9F, 4}, {7, {285, 230}, 0.8F, 5}}},
      .eater = 4,
      .mouth = {535, 470},
@@ -47,7 +48,7 @@ constexpr Meal kMeals[] = {
     {.box = "Ph8_Lunch_Box5.png",
      .lid = "Ph8_Lunch_Box_Cap5.png",
      .position = {-91, 259},
-     .openLid = {-150, 194},
+     .openLid = {-83, 217},
      .portions = {{{5, {-90, 275}, 0.5F, 0}, {8, {-80, 269}, 0.5F, 1}}},
      .eater = 5,
      .mouth = {-90, 398},

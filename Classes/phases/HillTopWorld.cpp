@@ -69,7 +69,10 @@ void HillTopWorld::addSky()
         logPoint(top->position(), "position :::: ");
     }
 
-    SkeletonNode* sun = createSkeleton(this, "Sun", fit(5200, 4668), fitScale(0.8F));
+    // The sun is only seen when the camera is right out over the panorama, where the world is shown at less
+    // than a sixth of its size. At this size it reads there as well as the sky's sun does elsewhere, and this
+    // little higher its glow stays clear of every close view.
+    SkeletonNode* sun = createSkeleton(this, "Sun", fit(5200, 4780), fitScale(3));
     sun->setTimeScale(1.2F);
     sun->setAnimation(kTrack, "idle", true);
     createParticles(this, "Cloud_Particle1.plist", fit(10000, 2860))->setScale(fit(10, 10));

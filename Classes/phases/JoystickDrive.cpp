@@ -30,11 +30,14 @@ JoystickDrive::JoystickDrive(const BusModel& bus, Settings settings)
     knob_->setScale(fitScale());
 }
 
-void JoystickDrive::steer(Vec2 point)
+void JoystickDrive::steer(const Touch& touch)
 {
-    if (done_ || locked_ || !isOnBase(point))
+    if (holder_ && !isHeldBy(touch))
         return;
-    const Vec2 knob = fit(kPivot) + (toNodeSpace(point) - fit(kPivot)) * kFollow;
+    if (done_ || locked_ || !isOnBase(touch.location))
+        return;
+    holder_ = touch.finger;
+    const Vec2 knob = fit(kPivot) + (toNodeSpace(touch.location) - fit(kPivot)) * kFollow;
     knob_->setPosition(knob);
     logLine("Joy Stick: %f  , %f ", knob.x, knob.y);
 
@@ -49,6 +52,7 @@ void JoystickDrive::steer(Vec2 point)
 // The knob springs back even during a lock, so it is never left off centre with no finger on it.
 void JoystickDrive::release()
 {
+    holder_.reset();
     knob_->setPosition(fit(settings_.rest));
     if (!driving_ || done_)
         return;

@@ -2,6 +2,8 @@
 
 #include "Classes/phases/BusModel.h"
 
+#include <optional>
+
 // The joystick that drives the bus: forward to go, back or let go to stop, up and down to change lane. The
 // scene passes its touches on, as points of the screen, and moves the road on each road tick.
 class JoystickDrive : public Layer {
@@ -25,7 +27,11 @@ public:
     bool isDriving() const { return driving_; }
     bool isDone() const { return done_; }
 
-    void steer(Vec2 point);
+    // Only the finger that took the stick, by moving on its base, steers it or lets it go: small children
+    // rest their other hand on the screen.
+    bool isHeldBy(const Touch& touch) const { return holder_ == touch.finger; }
+    void steer(const Touch& touch);
+    // Lets go of the stick, which springs back. The scene calls it for the finger that holds it.
     void release();
     void stopBus();
 
@@ -51,6 +57,7 @@ private:
     Sprite* base_;
     Sprite* knob_;
     SoundId busSound_ = 0;
+    std::optional<int> holder_;
     bool driving_ = false;
     bool locked_ = false;
     bool done_ = false;

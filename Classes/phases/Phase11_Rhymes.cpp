@@ -47,8 +47,10 @@ std::vector<SingAlongRole> roles()
 
 } // namespace
 
+// The landscape stands 50 units up, so that the windows look out over the fields to the hills and the sky;
+// the road picture keeps its road where the windows would otherwise be.
 Phase11_Rhymes::Phase11_Rhymes()
-    : PhaseFrame(11), landscape(this, {.start = {-4500, 300}, .step = 20, .secondScrolls = false}),
+    : PhaseFrame(11), landscape(this, {.start = {-4500, 50}, .step = 20, .secondScrolls = false}),
       interior(this, {.scaleX = -1, .teacherPlays = {"Gitar_With_Idle", "Gitar_With_Speaking"}})
 {
     addChild(SkyLayer::create())->sun->setVisible(false);

@@ -10,6 +10,8 @@ namespace {
 constexpr int kFullFoam = 255;
 constexpr float kIndicationInterval = 1.5F;
 constexpr Vec2 kBellyBurst{490, 360};
+// Where the hint hand stands for its fingertip to rest on a shelf tool.
+constexpr Vec2 kHandOnTool{35, -45};
 // The counts of wiped drops that finish the towel.
 constexpr int kWipesOnHair = 100;
 constexpr int kWipesOnBody = 15;
@@ -182,7 +184,17 @@ void View::SoapShampoo_Indication()
 {
     const Phase2_Tool& one = fullRinse() ? shelf.towel : shelf.soap;
     const Phase2_Tool& other = fullRinse() ? shelf.dryer : shelf.shampoo;
-    ActionEffects::EntryAction((coinFlip() ? one : other).onShelf, 0.5F, EntryEffectKind::PulseUp);
+    const Phase2_Tool& either = coinFlip() ? one : other;
+    const Phase2_Tool* due = washingToolDue();
+    ActionEffects::EntryAction((due ? *due : either).onShelf, 0.5F, EntryEffectKind::PulseUp);
+}
+
+// Once one washing tool has done its work, the other is the one to point at; otherwise none.
+const Phase2_Tool* View::washingToolDue() const
+{
+    if (fullRinse() || shelf.soap.done == shelf.shampoo.done)
+        return nullptr;
+    return shelf.soap.done ? &shelf.shampoo : &shelf.soap;
 }
 
 // Soap and shampoo
@@ -289,13 +301,17 @@ void View::Shower_Action()
         rinsedOneFoam({496, 570});
 }
 
-// The water stops, but the head stays in the child's hand.
+// The water stops, but the head stays in the child's hand; the hand and the shelf lead on to the other tool.
 void View::rinsedOneFoam(Vec2 burst)
 {
     sparkle(fit(burst));
     fur.wetFur->setOpacity(fur.wetFur->opacity() + 30);
     shower.stopWater();
     unschedule(&View::Shower_Action);
+    if (const Phase2_Tool* next = washingToolDue()) {
+        hint->BlinkHint(next->onShelf->position() + fit(kHandOnTool));
+        startIndicating();
+    }
 }
 
 void View::rinsedFully()

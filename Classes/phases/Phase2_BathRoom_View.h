@@ -51,6 +51,7 @@ private:
     void Check_Soap_Sound();
     void startIndicating();
     void SoapShampoo_Indication();
+    const Phase2_Tool* washingToolDue() const;
 
     void SoapAction();
     void moveSoap(Vec2 finger);

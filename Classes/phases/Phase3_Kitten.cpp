@@ -12,9 +12,16 @@ const Chain kExpressions[] = {
     {"Right_Up", "Idle_EB", "Idle"}, {"Left", "Idle_EB", "Idle"},       {"Idle_EB", "Idle"},
 };
 
+// At the one and a half times his size that the scene asks for, he filled the window, peeked with his mouth
+// behind the fruit and jumped out of the top of the screen. Smaller and higher in this node, he peeks over
+// the fruit and stands behind the table, the whole of him in the kitchen.
+constexpr float kSize = 1;
+constexpr float kAboveTheNode = 180;
+
 } // namespace
 
-Phase3_Kitten::Phase3_Kitten() : cat(createSkeleton(this, "Cat_1_Stand", {}, fitScale(1.5F)))
+Phase3_Kitten::Phase3_Kitten()
+    : cat(createSkeleton(this, "Cat_1_Stand", fit(0, kAboveTheNode), fitScale(kSize)))
 {
     setPosition(fit(512, -1000));
     playChain(cat, {"Idle"}, Last::Loops);

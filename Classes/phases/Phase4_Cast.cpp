@@ -32,23 +32,25 @@ struct Role {
     const char* hiddenOnSide = "";
 };
 
+// The back row of Pinki, Mike and Mini and the front row of Poko and Sweety stand a little apart, so that the
+// whole class is on the screen once the camera has come down to them.
 constexpr Role kRoles[] = {
-    {4, {{2451, 1904}, 0.58F, 0.5F, 1.2F}, 0.58F, {"_Back", {570, 368}, {0.3, 0.3}, 2}},
+    {4, {{2481, 1904}, 0.58F, 0.5F, 1.2F}, 0.58F, {"_Back", {570, 368}, {0.3, 0.3}, 2}},
     {5,
-     {{2353, 1862}, 0.58F, 1, 1.2F, 1},
+     {{2401, 1862}, 0.58F, 1, 1.2F, 1},
      0.58F,
      {"_Side", {557, 384}, {-0.29, 0.29}, 2},
      "glasses",
      "glasses"},
     {2,
-     {{2204, 1840}, 0.56F, 0.5F, 1.19F},
+     {{2246, 1840}, 0.56F, 0.5F, 1.19F},
      0.59F,
      {"_Side", {611, 364}, {-0.29, 0.29}, 2},
      "front_glas",
      "side"},
-    {1, {{2270, 1966}, 0.56F, 1, 1.19F}, 0.59F, {"_Side", {601, 364}, {-0.29, 0.29}, 1}},
+    {1, {{2321, 1966}, 0.56F, 1, 1.19F}, 0.59F, {"_Side", {601, 364}, {-0.29, 0.29}, 1}},
     {3,
-     {{2131, 1947}, 0.58F, 0.5F, 1.2F},
+     {{2171, 1947}, 0.58F, 0.5F, 1.2F},
      0.58F,
      {"_Side", {623, 389}, {-0.28, 0.28}, 1},
      "glasses",

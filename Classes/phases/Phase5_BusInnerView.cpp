@@ -5,6 +5,19 @@ namespace {
 constexpr const char* kAmbience = "Bus Inside sound.mp3";
 const Chain kAnnouncement{"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"};
 
+// Where the interior is while the teacher speaks, at the start and at the end, and where it is while the
+// pupils eat. At the first the whole of her is in view; at the second she is wholly out of it, by the door,
+// rather than cut by the screen's edge.
+Vec2 facingTheTeacher()
+{
+    return fit(-120, 0);
+}
+
+Vec2 atTheLunch()
+{
+    return fit(352, 0);
+}
+
 // Makes up for the narrowing of the scene.
 float widened()
 {
@@ -18,6 +31,7 @@ Phase5_BusInnerView::Phase5_BusInnerView()
       interior(this, {.scaleX = widened(), .teacherPlays = {"Idle_Eb"}}),
       lunch(interior, [this](Vec2 position, float wait) { sparkle(position, wait); })
 {
+    interior.layer->setPosition(facingTheTeacher());
     createSprite(this, "Phase6_sky.png", fit(512, 580))->setScaleX(widened());
     addSettingPanel(100);
     addParticleOverlay(interior.layer, 100);
@@ -36,7 +50,7 @@ void Phase5_BusInnerView::TeacherSpeak()
                  SoundAction::create("TIME TO HAVE FOOD .mp3", 2.6F)));
     playChain(interior.teacher, kAnnouncement);
     queueChain(interior.teacher, kAnnouncement, Last::Loops);
-    interior.layer->run(sequence(delay(4), moveBy(2.5F, fit(300, 0))));
+    interior.layer->run(sequence(delay(4), moveTo(2.5F, atTheLunch())));
     restoreFullHeight(7.5F);
     scheduleOnce(&Phase5_BusInnerView::StartLunch, 8.5F);
 }
@@ -53,7 +67,8 @@ void Phase5_BusInnerView::playFinale()
 {
     const Vec2 offset{I5_Width, 0};
     restoreFullHeight(1.5F);
-    interior.layer->run(sequence(delay(2.5F), moveBy(2, fit(150, 0) - offset), delay(1), moveTo(4, offset)));
+    interior.layer->run(
+        sequence(delay(2.5F), moveBy(2, fit(150, 0) - offset), delay(1), moveTo(4, facingTheTeacher())));
     scheduleOnce(&Phase5_BusInnerView::EndLunch, 8);
 }
 

@@ -63,8 +63,8 @@ void Phase6_BusDriveView::StartBus()
     playChain(bus->driver, {"idle_EB"}, Last::Loops);
 
     joystick->appear();
-    // Hand and joystick share this layer, so a banner's squeeze moves them together.
-    hint->BlinkHint(fit(kKnobRest + Vec2{1.7F, 0}));
+    // The point is the knob's, in the joystick's layer.
+    hint->BlinkHint(joystick->toParent()(fit(kKnobRest + Vec2{1.7F, 0})));
     setTouchEnabled(true);
 }
 
@@ -84,14 +84,16 @@ void Phase6_BusDriveView::fingerDown(const Touch& touch)
 
 void Phase6_BusDriveView::fingerMoved(const Touch& touch)
 {
-    joystick->steer(touch.location);
+    joystick->steer(touch);
 }
 
 void Phase6_BusDriveView::fingerUp(const Touch& touch)
 {
-    joystick->release();
-    if (climb == Climb::Climbing)
-        pauseClimb();
+    if (joystick->isHeldBy(touch)) {
+        joystick->release();
+        if (climb == Climb::Climbing)
+            pauseClimb();
+    }
 
     const Vec2 point = world->toNodeSpace(touch.location);
     const Vec2 tree = RoadsideScenery::firstTreeOf(RoadsideScenery::TreeRow::Straight);

@@ -77,14 +77,16 @@ void Phase9_BusReturnView::fingerDown(const Touch& touch)
 
 void Phase9_BusReturnView::fingerMoved(const Touch& touch)
 {
-    joystick->steer(touch.location);
+    joystick->steer(touch);
 }
 
 void Phase9_BusReturnView::fingerUp(const Touch& touch)
 {
-    if (joystick->isDriving() && roadState == RoadState::Descending)
-        BusEntry();
-    joystick->release();
+    if (joystick->isHeldBy(touch)) {
+        if (joystick->isDriving() && roadState == RoadState::Descending)
+            BusEntry();
+        joystick->release();
+    }
 
     const Vec2 point = toNodeSpace(touch.location);
     const Vec2 pig = animals.firstPigPosition();

@@ -254,6 +254,8 @@ void phase7_PicnicView::MadamSpeacking()
         announce(5);
         break;
     default:
+        if (speechStep > kExplainsEcho)
+            break; // she has said everything
         playSound(kShouters.at(speechStep - kCallsMini).call);
         announce(1);
     }

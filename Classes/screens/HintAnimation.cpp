@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kPulseWait = 1;
+
 void putAway(Sprite* pointer)
 {
     pointer->stopAllActions();
@@ -99,11 +101,15 @@ void HintAnimation::setScalingEffect(Node* node)
     node->run(pulse());
 }
 
+// The wait runs on the node itself, so whatever stops the node's actions, as taking a tool does, calls off a
+// pulse that has not begun yet.
 void HintAnimation::setScalingEffect(Node* node, float wait)
 {
+    if (toPulse_)
+        toPulse_->stopActionByTag(kPulseWait);
     toPulse_ = node;
     StopScalingEffect(node);
-    scheduleOnce(&HintAnimation::scale_start, wait);
+    node->run(sequence(delay(wait), call([this] { scale_start(); })), kPulseWait);
 }
 
 void HintAnimation::scale_start()

@@ -36,16 +36,18 @@ const char* effectsPicture()
     return sound_flag == 1 ? "mainscreen_bg_sound_on.png" : "mainscreen_bg_sound_off.png";
 }
 
-void pulse(Sprite* button, float seconds)
+// A button that pulses while it folds in must end folded, at `rest` 0.
+void pulse(Sprite* button, float seconds, float rest = fitScale())
 {
     button->stopActionByTag(Pulsing);
-    button->run(sequence(scaleTo(seconds, fitScale(1.1F)), scaleTo(seconds, fitScale())), Pulsing);
+    button->run(sequence(scaleTo(seconds, fitScale(1.1F)), scaleTo(seconds, rest)), Pulsing);
 }
 
-// A button takes no taps while it is turned.
-void turnOnce(Sprite* button)
+// A turn to 360 degrees from 0 takes the shorter way, which is no way at all: the button stays as it is and
+// keeps taking taps.
+void turnToFullCircle(Sprite* button)
 {
-    button->run(sequence(rotateBy(0.5F, 360), call([button] { button->setRotation(0); })));
+    button->run(sequence(rotateTo(0.5F, 360), delay(1)));
 }
 
 } // namespace
@@ -195,7 +197,7 @@ void MainScreen::pressButtonAt(Vec2 point)
         play();
     } else if (languageButton_->hit(point)) {
         openLanguages();
-    } else if (unfoldedAt(musicButton_) && musicButton_->opacity() == kOpaque) {
+    } else if (musicButton_->hit(point) && musicButton_->opacity() == kOpaque) {
         toggleMusic();
     } else if (unfoldedAt(shareButton_) && shareButton_->rotation() == 0) {
         share();
@@ -248,7 +250,7 @@ void MainScreen::toggleMusic()
     musicButton_->setOpacity(kOpaque - 1);
     musicButton_->run(sequence(delay(1.1F), fadeIn(0)));
     TapSound();
-    pulse(musicButton_, 0.5F);
+    pulse(musicButton_, 0.5F, foldOutOpen_ ? fitScale() : 0);
     music = music == 1 ? 0 : 1;
     musicButton_->setPicture(musicPicture());
     audio().setMusicVolume(static_cast<float>(music));
@@ -256,7 +258,7 @@ void MainScreen::toggleMusic()
 
 void MainScreen::toggleEffects()
 {
-    turnOnce(effectsButton_);
+    turnToFullCircle(effectsButton_);
     sound_flag = sound_flag == 1 ? 0 : 1;
     effectsButton_->setPicture(effectsPicture());
     // Either way the tap starts while effects are on.
@@ -274,7 +276,7 @@ void MainScreen::share()
     TouchOff();
     unschedule(&MainScreen::TouchOn);
     scheduleOnce(&MainScreen::TouchOn, 2);
-    turnOnce(shareButton_);
+    turnToFullCircle(shareButton_);
     TapSound();
     if (saveScreenshot())
         demoClass::Open_Share_Sheet();

@@ -24,3 +24,9 @@ void openPhase(int number)
     if (number >= 1 && number <= std::ssize(kPhases))
         director().replaceScene(TransitionRoundFade::create(1.5F, kPhases[number - 1]()));
 }
+
+void leavePhase()
+{
+    director().runningScene()->stopTree();
+    audio().stopAllEffects();
+}

@@ -2,6 +2,7 @@
 
 #include "Classes/foundation/demoClass.h"
 #include "Classes/screens/LevelScreen.h"
+#include "Classes/screens/Navigation.h"
 
 namespace {
 
@@ -91,6 +92,6 @@ void PhaseFrame::Next_Button()
 
 void PhaseFrame::backKeyPressed()
 {
-    audio().stopAllEffects();
+    leavePhase();
     director().replaceScene(TransitionFade::create(0.2F, LevelScreen::scene()));
 }

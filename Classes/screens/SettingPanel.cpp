@@ -32,10 +32,8 @@ void SettingPanel::Next_Button_Highlight()
 
 void SettingPanel::ActionOnSettingPanel(MenuItem& item)
 {
-    parent()->stopAllActions();
-    parent()->unscheduleAll();
+    leavePhase();
     demoClass::QELPromotion_HideMoreButton();
-    audio().stopAllEffects();
     playSound("Other button.mp3");
     textures().removeAll();
     if (item.tag() == Home) {

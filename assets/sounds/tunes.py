@@ -22,11 +22,15 @@ def map_music():
     return play_loop(score("map.abc"))
 
 
+# Beside the song, when each of its lines is sung, for a test to hold against the lines on the screen.
 @sound("ping pong rhyme.mp3", level=-18, limit=27.5)
 def rhyme():
     abc = score("rhyme.abc")
-    singers = mix(unit(sing(abc, youth=4)), (0.018, 0.3 * unit(sing(abc, youth=5.5))))
-    return mix(room(singers, 0.12, 0.15)[:, None] * [1, 1], 0.65 * unit(play(abc)))
+    lead, lines = sing(abc, youth=4)
+    second, _ = sing(abc, youth=5.5)
+    singers = mix(unit(lead), (0.018, 0.3 * unit(second)))
+    song = mix(room(singers, 0.12, 0.15)[:, None] * [1, 1], 0.65 * unit(play(abc)))
+    return song, {"ping pong rhyme.lines": lines}
 
 
 @sound("particle 1.mp3", level=-27)

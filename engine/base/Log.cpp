@@ -1,9 +1,14 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
-#include <cstdio>
 
 namespace engine {
+namespace {
+
+std::atomic<std::FILE*> copy{nullptr};
+
+} // namespace
 
 void logLine(const char* format, ...)
 {
@@ -13,6 +18,15 @@ void logLine(const char* format, ...)
     std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
     std::fprintf(stderr, "%s\n", line);
+    if (std::FILE* file = copy.load()) {
+        std::fprintf(file, "%s\n", line);
+        std::fflush(file);
+    }
+}
+
+void copyLogTo(std::FILE* file)
+{
+    copy.store(file);
 }
 
 } // namespace engine

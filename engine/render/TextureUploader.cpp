@@ -5,14 +5,13 @@
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
-#include <future>
 #include <list>
 #include <utility>
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kDecodersAtOnce = 6;
+constexpr unsigned kMostDecoders = 8;
 // Pictures travel in bands of about this many pixels: memory for whole ones is slower to get than they are to
 // decode.
 constexpr int kBandPixels = 256 * 1024;
@@ -27,70 +26,108 @@ void returnFreedMemory()
 
 } // namespace
 
-// One picture on its way to the context. Each band is decoded on another thread and sent from this one.
+// Where the decoders leave their bands for this thread, which alone may send them to the context.
+struct TextureUploader::Handover {
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::condition_variable sent;
+    std::deque<Upload*> ready;
+};
+
+// One picture on its way to the context. A decoder fills one band at a time and waits while it is sent.
 class TextureUploader::Upload {
 public:
-    explicit Upload(TexturePtr texture)
+    Upload(TexturePtr texture, Handover& handover)
         : texture_(std::move(texture)), width_(static_cast<int>(texture_->size().width)),
-          height_(static_cast<int>(texture_->size().height)), survey_(width_, height_)
+          height_(static_cast<int>(texture_->size().height)), survey_(width_, height_), handover_(handover)
     {
-        decodeNextBand();
+        // Here rather than on a decoder, whose own heap would keep the memory afterwards.
+        band_.reserve(static_cast<std::size_t>(std::min(bandRows(), height_)) * width_);
     }
 
-    // Sends the band that was being decoded; false when there is no more to do.
-    bool advance()
+    // On a decoder.
+    void decode()
     {
         try {
-            if (top_ == 0)
-                allocate(texture_->glNames_[0], width_, height_);
-            decoded_.get();
+            readRows_ = texture_->source_();
+            for (; top_ < height_; top_ += rows_) {
+                rows_ = std::min(bandRows(), height_ - top_);
+                band_.resize(static_cast<std::size_t>(rows_) * width_);
+                for (int row = 0; row < rows_; ++row)
+                    prepare(top_ + row,
+                            std::span(band_).subspan(static_cast<std::size_t>(row) * width_, width_));
+                post(true);
+            }
         } catch (const std::exception& error) {
-            reportBadAsset(texture_->name(), error.what());
+            error_ = error.what();
+        }
+        finished_ = true;
+        post(false);
+    }
+
+    // On the engine's thread, for each band posted; false once the picture is done.
+    bool send()
+    {
+        if (finished_) {
+            if (error_.empty()) {
+                texture_->coverage_ = survey_.result();
+                texture_->levelsReady_ = 1;
+            } else {
+                reportBadAsset(texture_->name(), error_);
+            }
             return false;
         }
         glBindTexture(GL_TEXTURE_2D, texture_->glNames_[0]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top_, width_, bandRows(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        band_.data());
-        top_ += bandRows();
-        if (top_ < height_) {
-            decodeNextBand();
-            return true;
-        }
-        texture_->coverage_ = survey_.result();
-        texture_->levelsReady_ = 1;
-        return false;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top_, width_, rows_, GL_RGBA, GL_UNSIGNED_BYTE, band_.data());
+        const std::scoped_lock lock(handover_.mutex);
+        waiting_ = false;
+        handover_.sent.notify_all();
+        return true;
     }
 
 private:
-    int bandRows() const { return std::min(kBandPixels / width_ + 1, height_ - top_); }
+    int bandRows() const { return kBandPixels / width_ + 1; }
 
-    void decodeNextBand()
+    void prepare(int y, std::span<Colour> pixels)
     {
-        band_.resize(bandRows() * width_);
-        decoded_ = std::async(std::launch::async, [this] {
-            if (!readRows_)
-                readRows_ = texture_->source_();
-            for (int row = 0; row < bandRows(); ++row) {
-                const auto pixels = std::span(band_).subspan(row * width_, width_);
-                readRows_(pixels);
-                survey_.addRow(top_ + row, pixels);
-                for (Colour& pixel : pixels) {
-                    if (pixel.a != 255)
-                        pixel = pixel.premultiplied();
-                }
-            }
-        });
+        readRows_(pixels);
+        survey_.addRow(y, pixels);
+        for (Colour& pixel : pixels) {
+            if (pixel.a != 255)
+                pixel = pixel.premultiplied();
+        }
+    }
+
+    // Hands this over to the engine's thread, and waits until it has been sent if it is a band.
+    void post(bool band)
+    {
+        std::unique_lock lock(handover_.mutex);
+        waiting_ = band;
+        handover_.ready.push_back(this);
+        handover_.posted.notify_one();
+        handover_.sent.wait(lock, [this] { return !waiting_; });
     }
 
     TexturePtr texture_;
     int width_;
     int height_;
     int top_ = 0;
+    int rows_ = 0;
     RowReader readRows_;
     CoverageSurvey survey_;
     std::vector<Colour> band_;
-    std::future<void> decoded_; // last, so that its thread ends before what it uses
+    std::string error_;
+    bool finished_ = false;
+    bool waiting_ = false;
+    Handover& handover_;
 };
+
+TextureUploader::TextureUploader(TextureCache& cache)
+    : cache_(cache), handover_(std::make_unique<Handover>()), decoders_(kMostDecoders)
+{
+}
+
+TextureUploader::~TextureUploader() = default;
 
 void TextureUploader::synchronise()
 {
@@ -104,22 +141,58 @@ void TextureUploader::synchronise()
     if (freed > 0)
         returnFreedMemory();
 
-    std::list<Upload> uploads;
-    const auto advanceAll = [&] { uploads.remove_if([](Upload& upload) { return !upload.advance(); }); };
+    std::vector<TexturePtr> wanted;
     for (Entry& entry : entries_) {
-        const TexturePtr texture = entry.texture.lock();
+        TexturePtr texture = entry.texture.lock();
         if (std::exchange(texture->uploadedTo_, context_) == context_)
             continue;
         if (entry.glNames[0] == 0)
             glGenTextures(Texture::kLevels, entry.glNames.data());
         texture->glNames_ = entry.glNames;
         texture->levelsReady_ = 0;
-        while (uploads.size() == kDecodersAtOnce)
-            advanceAll();
-        uploads.emplace_back(texture);
+        wanted.push_back(std::move(texture));
     }
-    while (!uploads.empty())
-        advanceAll();
+    if (!wanted.empty())
+        upload(std::move(wanted));
+}
+
+void TextureUploader::upload(std::vector<TexturePtr> textures)
+{
+    // The largest take longest, so they start first.
+    std::ranges::stable_sort(textures, std::greater{}, [](const TexturePtr& texture) {
+        return texture->size().width * texture->size().height;
+    });
+    // No more than the decoders can work on, so that only their bands take memory.
+    std::list<Upload> underway;
+    auto next = textures.begin();
+    const auto start = [&] {
+        for (; next != textures.end() && underway.size() < decoders_.count(); ++next) {
+            try {
+                allocate((*next)->glNames_[0], static_cast<int>((*next)->size().width),
+                         static_cast<int>((*next)->size().height));
+            } catch (const AssetError& error) {
+                reportBadAsset((*next)->name(), error.what());
+                continue;
+            }
+            Upload& upload = underway.emplace_back(std::move(*next), *handover_);
+            decoders_.run([&upload] { upload.decode(); });
+        }
+    };
+    start();
+    while (!underway.empty()) {
+        Upload* posted = nullptr;
+        {
+            std::unique_lock lock(handover_->mutex);
+            handover_->posted.wait(lock, [this] { return !handover_->ready.empty(); });
+            posted = handover_->ready.front();
+            handover_->ready.pop_front();
+        }
+        if (!posted->send()) {
+            // Its decoder is done with it: the last thing it did was to let go of the handover.
+            underway.remove_if([posted](const Upload& upload) { return &upload == posted; });
+            start();
+        }
+    }
 }
 
 void TextureUploader::contextLost()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Workers.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -7,7 +8,8 @@ namespace engine {
 // Keeps the drawing context's textures in step with those the game holds.
 class TextureUploader {
 public:
-    explicit TextureUploader(TextureCache& cache) : cache_(cache) {}
+    explicit TextureUploader(TextureCache& cache);
+    ~TextureUploader();
 
     // Frees what is no longer held and uploads what is new, decoding on several cores.
     void synchronise();
@@ -26,10 +28,15 @@ private:
     };
 
     class Upload;
+    struct Handover;
+
+    void upload(std::vector<TexturePtr> textures);
 
     TextureCache& cache_;
     std::vector<Entry> entries_;
     unsigned context_ = 1;
+    std::unique_ptr<Handover> handover_;
+    Workers decoders_; // last, so that its threads end before what they use
 };
 
 } // namespace engine

@@ -113,6 +113,8 @@ public:
     void stopActionByTag(int tag);
     // Paused actions count.
     bool hasRunningActions() const;
+    // Stops the actions and timers of this node and of all below it.
+    void stopTree();
     // Of this node's actions and timers only, not its children's.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
@@ -195,7 +197,6 @@ private:
 
     void adopt(Node& child, int zOrder);
     void insertInOrder(Node& child);
-    void stopTree();
     void collectActive(std::vector<Ref<Node>>& active);
     void advanceActions(double seconds);
     bool mayRun() const { return onStage_ && !paused_; }

@@ -5,8 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <climits>
-#include <fstream>
+#include <cstdio>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -14,19 +19,64 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// The rename is atomic: whenever the process dies, the file holds the old contents or the new.
+// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (number_ >= 0)
+            ::close(number_);
+    }
+
+    int number() const { return number_; }
+    bool isOpen() const { return number_ >= 0; }
+
+private:
+    int number_;
+};
+
+std::error_code lastError()
+{
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+bool writeAll(int descriptor, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The rename is atomic, so whenever the process dies the file holds the old contents or the new. The new
+// file is on the disk before it takes the name, and the folder after, so that a power cut cannot leave the
+// name on an empty file either.
 std::error_code replaceFile(const fs::path& file, const std::string& contents)
 {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    fs::create_directories(folder, error);
     const fs::path draft = fs::path(file) += ".new";
-    std::ofstream out(draft, std::ios::binary);
-    out << contents;
-    out.close();
-    if (!out)
-        return {errno != 0 ? errno : EIO, std::generic_category()};
-    fs::rename(draft, file, error);
-    return error;
+    {
+        const Descriptor out(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (!out.isOpen() || !writeAll(out.number(), contents) || ::fsync(out.number()) != 0)
+            return lastError();
+    }
+    if (::rename(draft.c_str(), file.c_str()) != 0)
+        return lastError();
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems cannot sync a folder, and need not.
+    if (!directory.isOpen() || (::fsync(directory.number()) != 0 && errno != EINVAL))
+        return lastError();
+    return {};
 }
 
 } // namespace

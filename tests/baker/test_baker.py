@@ -28,7 +28,8 @@ def recipes(*rows):
 SOURCES = {
     "pictures/room/dot.svg": DOT,
     "sounds/voices.toml": script('"hi.mp3" = ["kitten", 2, "Hello!"]', '"bye.mp3" = ["kitten", 2, "Goodbye!"]'),
-    "sounds/things.py": recipes(('"hiss.mp3"', "noise(0.2, 500, 4000)"), ('"beep.mp3"', "tone(0.2, 440)")),
+    "sounds/things.py": recipes(('"hiss.mp3"', "noise(0.2, 500, 4000)"),
+                                ('"beep.mp3"', 'tone(0.2, 440), {"beep.txt": "one beep"}')),
     "translations/Words.txt": "[de] German\nja\nnein\n[px] holds a place\n[en] English\nyes\nno\n",
 }
 
@@ -80,7 +81,9 @@ class BakerTest(unittest.TestCase):
         first, second = Project(self, SOURCES), Project(self, SOURCES)
         first.bake()
         second.bake()
-        self.assertEqual(set(first.files()), {"dot.png", "hi.mp3", "bye.mp3", "hiss.mp3", "beep.mp3", "Words.plist"})
+        self.assertEqual(set(first.files()), {"dot.png", "hi.mp3", "bye.mp3", "hiss.mp3", "beep.mp3", "beep.txt",
+                                              "Words.plist"})
+        self.assertEqual(first.files()["beep.txt"], b"one beep")
         self.assertEqual(first.files(), second.files())
 
     def test_an_edit_rebakes_only_what_it_touches(self):

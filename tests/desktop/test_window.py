@@ -77,7 +77,7 @@ class Window(unittest.TestCase):
 
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1152x768x24", stdout=subprocess.PIPE)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
-        game = self.start(BUILD / "pebblecove", stderr=self.enterContext(open(BUILD / "window.log", "w")))
+        game = self.start(BUILD / "pebblecove", "--verbose", stderr=self.enterContext(open(BUILD / "window.log", "w")))
         window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Pebble Cove Voyage$")
         self.size = (1152, 768)
         self.await_screen("title")
@@ -98,6 +98,31 @@ class Window(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertTrue((self.scratch / ".local/share/pebblecove/settings.json").exists())
+
+    def test_keeps_its_log_and_the_sound_library_off_the_terminal_unless_asked(self):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1152x768x24", stdout=subprocess.PIPE)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+        del self.environment["SDL_AUDIODRIVER"]  # without a sound card, the sound library has its say
+        for options, state in (((), None), (("--verbose",), self.scratch / "state")):
+            with self.subTest(options=options):
+                if state:
+                    self.environment["XDG_STATE_HOME"] = str(state)
+                log = (state or self.scratch / ".local/state") / "pebblecove/pebblecove.log"
+                terminal = self.scratch / "terminal.txt"
+                game = self.start(BUILD / "pebblecove", *options, stdout=self.enterContext(open(terminal, "w")),
+                                  stderr=subprocess.STDOUT)
+                deadline = time.monotonic() + PATIENCE
+                while not (log.exists() and "CALL INIT" in log.read_text()) and time.monotonic() < deadline:
+                    time.sleep(0.3)
+                time.sleep(3)  # the title screen is up
+                game.terminate()
+                self.assertEqual(game.wait(PATIENCE), 0)
+                lines = log.read_text()
+                self.assertIn("Sket_back.atlas Created From File", lines)
+                if options:
+                    self.assertIn("Sket_back.atlas Created From File", terminal.read_text())
+                else:
+                    self.assertEqual(terminal.read_text(), "")
 
     def test_says_in_one_sentence_what_is_missing(self):
         without_assets = shutil.copy(BUILD / "pebblecove", self.scratch)

@@ -123,6 +123,46 @@ TEST_F(Render, BadPicturesAreReportedAndShowNothing)
     EXPECT_EQ(stepped.missing, (std::vector<std::string>{"words.png", "absent.png", "flag.png"}));
 }
 
+// More pictures than there are decoders, each of several bands, come whole and in place; a damaged one among
+// them is told and shows nothing.
+TEST_F(Render, ManyPicturesAtOnceArriveWholeAndADamagedOneAlone)
+{
+    constexpr int kPictures = 13;
+    constexpr int kDamaged = 6;
+    const auto bandColour = [](int picture, int row) {
+        constexpr Colour kBands[] = {{250, 0, 0}, {0, 0, 250}, {0, 250, 0}};
+        Colour colour = kBands[row * 3 / 700];
+        colour.g = static_cast<std::uint8_t>(colour.g + picture);
+        return colour;
+    };
+    std::vector<Sprite*> sprites;
+    for (int picture = 0; picture < kPictures; ++picture) {
+        Image image{1000, 700, {}};
+        for (int index = 0; index < image.width * image.height; ++index) {
+            const auto noise = static_cast<std::uint8_t>(index * 2654435761U >> 24);
+            image.pixels.push_back(picture == kDamaged ? Colour{noise, noise, noise}
+                                                       : bandColour(picture, index / image.width));
+        }
+        const std::string file = "picture " + std::to_string(picture) + ".png";
+        writePng(image, stepped.assetFolder() / file);
+        if (picture == kDamaged)
+            std::filesystem::resize_file(stepped.assetFolder() / file,
+                                         std::filesystem::file_size(stepped.assetFolder() / file) / 2);
+        sprites.push_back(stage->addChild(Sprite::create(file)));
+        sprites.back()->setPosition(512, 384);
+    }
+    for (int shown = 0; shown < kPictures; ++shown) {
+        for (int picture = 0; picture < kPictures; ++picture)
+            sprites[picture]->setVisible(picture == shown);
+        for (const int row : {100, 400, 650}) {
+            const Colour wanted = shown == kDamaged ? kBlack : bandColour(shown, row);
+            EXPECT_TRUE(shows({512, 734.0F - static_cast<float>(row)}, wanted))
+                << "picture " << shown << ", row " << row;
+        }
+    }
+    EXPECT_EQ(stepped.missing, std::vector<std::string>{"picture 6.png"});
+}
+
 TEST(Coverage, LeavesOutClearBordersAndBlendsOnlyEdges)
 {
     CoverageSurvey survey(1024, 1024);

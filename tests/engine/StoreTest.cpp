@@ -3,11 +3,55 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using engine::KeyValueStore;
+
+// The store's syncs and renames are seen here on their way to the C library, which does them unless told to
+// fail a sync.
+namespace {
+
+std::vector<std::string> diskSteps;
+bool syncsFail = false;
+
+std::string nameOf(const std::filesystem::path& path)
+{
+    return path.filename().string();
+}
+
+template <class Function>
+Function* real(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" int fsync(int descriptor)
+{
+    std::error_code ignored;
+    const auto file = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored);
+    diskSteps.push_back("sync " + nameOf(file));
+    if (syncsFail) {
+        errno = EIO;
+        return -1;
+    }
+    static auto* const next = real<int(int)>("fsync");
+    return next(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    diskSteps.push_back("rename " + nameOf(from) + " " + nameOf(to));
+    static auto* const next = real<int(const char*, const char*) noexcept>("rename");
+    return next(from, to);
+}
 
 namespace {
 
@@ -69,6 +113,28 @@ TEST_F(Store, AKillAtAnyByteOfAWriteLeavesTheOldContentsOrTheNew)
         ASSERT_EQ(after.getInt("count"), killed ? 0 : 5);
     }
     EXPECT_GT(bytes, 20U);
+}
+
+// A power cut, unlike a kill, loses what is only in the system's cache.
+TEST_F(Store, TheNewFileIsOnTheDiskBeforeItTakesTheNameAndTheFolderAfter)
+{
+    KeyValueStore store(file);
+    diskSteps.clear();
+    store.setInt("count", 1);
+    EXPECT_THAT(diskSteps,
+                testing::ElementsAre("sync settings.json.new", "rename settings.json.new settings.json",
+                                     "sync " + nameOf(folder)));
+
+    syncsFail = true;
+    testing::internal::CaptureStderr();
+    for (int count = 2; count <= 3; ++count)
+        store.setInt("count", count);
+    syncsFail = false;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Cannot write [^\n]*\n"));
+    EXPECT_EQ(store.getInt("count"), 3);
+    EXPECT_EQ(KeyValueStore(file).getInt("count"), 1);
+    store.setInt("count", 4);
+    EXPECT_EQ(KeyValueStore(file).getInt("count"), 4);
 }
 
 TEST_F(Store, ADamagedFileIsKeptAside)

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kEngine = "bus sound.mp3";
 constexpr const char* kNext = "setting_next.png";
 constexpr const char* kKnob = "Joystick_Move.png";
+constexpr const char* kBase = "Joystick_Direction.png";
 constexpr const char* kHand = "Common_Indication_Hand.png";
 
 Vec2 placeOf(const State& state, const std::string& name)
@@ -79,12 +80,13 @@ void watchWheelsUntil(Game& game, const std::string& sound)
     EXPECT_GT(checked, 300);
 }
 
-void expectHandOnKnob(Game& game)
+// Phase 6 blinks the hand over the knob, its fingertip at the knob's edge; phase 9 points at the knob.
+void expectHandOn(Game& game, const char* part)
 {
     game.waitToSee(kHand);
     const State now = game.state();
-    const Thing knob = now.get(kKnob);
-    EXPECT_LT((now.fingertip().value_or(Vec2{}) - knob.centre()).length(), knob.box.width / 2);
+    const Thing pointedAt = now.get(part);
+    EXPECT_LT((now.fingertip().value_or(Vec2{}) - pointedAt.centre()).length(), pointedAt.box.width / 2);
 }
 
 void expectWhollyOnScreen(const Thing& thing)
@@ -119,7 +121,7 @@ TEST_P(WholeDrive, UpTheHill)
     game.up(pushStick(game)); // too early: the bus is still driving in
     game.step(3);
     EXPECT_FALSE(wheelsTurn(game));
-    expectHandOnKnob(game);
+    expectHandOn(game, kBase);
     expectWhollyOnScreen(game.state().get("Setting_menu.png"));
 
     // The top lane is the furthest from where the climb must start.
@@ -150,10 +152,10 @@ TEST_P(WholeDrive, UpTheHill)
 TEST_P(WholeDrive, BackDown)
 {
     open(9);
-    expectHandOnKnob(game);
-    expectWhollyOnScreen(game.state().get("Joystick_Direction.png"));
+    expectHandOn(game, kKnob);
+    expectWhollyOnScreen(game.state().get(kBase));
     game.tap(Vec2{300, 400});
-    expectHandOnKnob(game);
+    expectHandOn(game, kKnob);
 
     const Vec2 forward = pushStick(game);
     EXPECT_FALSE(game.state().seen(kHand));
@@ -193,6 +195,48 @@ TEST_P(WholeDrive, BackDown)
     EXPECT_THAT(game.sound().loops, Not(Contains(kEngine)));
 }
 
+// Small children rest their other hand on the screen, on the road or on the stick itself.
+class ASecondFinger : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Phase, ASecondFinger, testing::Values(6, 9), testing::PrintToStringParamName());
+
+TEST_P(ASecondFinger, NeitherStopsTheBusNorTakesTheStick)
+{
+    Game game;
+    game.openPhase(GetParam());
+    game.step(4); // phase 6 drives in first
+    const Vec2 forward = pushStick(game);
+    game.step(1);
+    const State driving = game.state();
+    const Vec2 knob = placeOf(driving, kKnob);
+    const Vec2 base = placeOf(driving, "Joystick_Direction.png");
+    const auto distanceGone = [&] {
+        const Vec2 bus = busPlace(game);
+        return std::max((bus - placeOf(driving, "School_Bus_Door1.png")).length(),
+                        std::abs(roadX(game) - placeOf(driving, "Phase6_MainBg_1.png").x));
+    };
+
+    game.down({300, 400}, 1);
+    game.up({300, 400}, 1);
+    game.down(base, 2);
+    game.move(base + Vec2{-30, -30}, 2);
+    game.up(base + Vec2{-30, -30}, 2);
+    game.down({500, 600}, 3);
+    game.send("cancel 3");
+    game.step(0.5);
+    EXPECT_EQ(placeOf(game.state(), kKnob), knob);
+    EXPECT_EQ(game.state().get("Cat_Standing").animation, "Drvie_EB");
+    EXPECT_THAT(game.sound().loops, Contains(kEngine));
+    EXPECT_TRUE(wheelsTurn(game));
+    EXPECT_GT(distanceGone(), 30);
+
+    game.move(forward + Vec2{0, 2});
+    EXPECT_NE(placeOf(game.state(), kKnob), knob); // it still follows the finger that took it
+    game.up(forward);
+    EXPECT_THAT(game.sound().loops, Not(Contains(kEngine)));
+    EXPECT_EQ(placeOf(game.state(), kKnob), base);
+}
+
 class Phase6 : public testing::Test {
 protected:
     Phase6()
@@ -209,7 +253,7 @@ TEST_F(Phase6, OnlyAPushForwardOnTheBaseDrives)
 {
     const float start = roadX(game);
     game.drag({400, 300}, {1000, 300});
-    expectHandOnKnob(game);
+    expectHandOn(game, kBase);
     game.drag(middle, middle + Vec2{20, 0});
     game.drag(middle, middle + Vec2{-60, 60});
     EXPECT_EQ(game.state().timesHeard(kEngine), 0);
@@ -287,6 +331,14 @@ TEST_F(Phase6, StoppingAndStartingNeverPullsTheBusApart)
     expectInOnePiece();
     pushStick(game);
     watchWheelsUntil(game, "IT'S SO MUCH FUN IN THE BUS .mp3");
+}
+
+TEST_F(Phase6, TheHandBlinksOverTheKnob)
+{
+    const Vec2 hand = game.waitToSee(kHand).centre();
+    const Vec2 knob = placeOf(game.state(), kKnob);
+    EXPECT_NEAR(hand.x, knob.x + 1.7F, 0.5);
+    EXPECT_NEAR(hand.y, knob.y, 0.5);
 }
 
 TEST_F(Phase6, AFingerThatSlidesOntoTheStickDrivesAndEndsTheHint)

@@ -1,5 +1,8 @@
 #include "tests/players/Players.h"
+#include "tests/support/Pictures.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 using testing::IsEmpty;
@@ -44,6 +47,51 @@ struct Rhyme {
     Game game;
     double start = 0;
 };
+
+// The baker tells when it sings each line. A line is sung from the moment it begins to appear until it begins
+// to fade, give or take the ring of the voice.
+TEST(Phase11, EachLineIsSungWhileItIsShown)
+{
+    struct Line {
+        std::string words;
+        double from = 0, to = 0;
+    };
+    std::vector<Line> sung;
+    std::ifstream record(std::filesystem::path(PEBBLECOVE_BUILT_ASSETS) / "ping pong rhyme.lines");
+    for (Line line; record >> line.from >> line.to && std::getline(record >> std::ws, line.words);)
+        sung.push_back(line);
+    ASSERT_EQ(sung.size(), std::size(kLines));
+
+    Game game;
+    game.chooseLevel(11);
+    while (game.state().timesHeard(kSong) == 0)
+        game.step(0);
+    const double start = game.state().time;
+    std::vector<Line> shown; // from its first appearance to the last moment it is wholly there
+    std::vector<double> lastSeen;
+    for (State now = game.state(); now.time < start + 23; game.step(1.0 / 30), now = game.state()) {
+        const double at = now.time - start;
+        for (const Thing& lyric : lyricsShown(now)) {
+            std::size_t line = 0;
+            while (line < shown.size() && (shown[line].words != lyric.name || lastSeen[line] < at - 0.1))
+                ++line;
+            if (line == shown.size()) {
+                shown.push_back({lyric.name, at, at});
+                lastSeen.push_back(at);
+            }
+            lastSeen[line] = at;
+            if (lyric.opacity == 255)
+                shown[line].to = at;
+        }
+    }
+    ASSERT_EQ(shown.size(), sung.size());
+    for (std::size_t index = 0; index < sung.size(); ++index) {
+        SCOPED_TRACE(sung[index].words);
+        EXPECT_EQ(shown[index].words, sung[index].words);
+        EXPECT_GE(sung[index].from, shown[index].from - 0.05);
+        EXPECT_LE(sung[index].to, shown[index].to + 0.15);
+    }
+}
 
 TEST(Phase11, SingsEveryLineInTimeWhateverIsTouchedAndEndsWithTheHomeButton)
 {
@@ -94,6 +142,27 @@ TEST(Phase11, TheLinesFitTheScreenInEveryLanguageOfThePopup)
         }
         EXPECT_THAT(rhyme.game.state().missing, IsEmpty());
     }
+}
+
+TEST(Phase11, TheWindowsLookOutOnTheSky)
+{
+    Rhyme rhyme;
+    const State now = rhyme.at(2);
+    const Thing inside = now.get("Phase5_innerView_bus_iner_view.png"); // mirrored, as the whole interior is
+    int windows = 0;
+    int sky = 0;
+    for (float x = 0; x < kScreen.width; x += 8) {
+        const Vec2 nearTheTop{x, 700};
+        if (!isClearAt(inside, nearTheTop, true))
+            continue;
+        ++windows;
+        const auto landscape = now.all("Phase6_MainBg_1.png");
+        sky += std::ranges::all_of(landscape, [&](const Thing& tile) {
+            return !tile.box.contains(nearTheTop) || isClearAt(tile, nearTheTop);
+        });
+    }
+    EXPECT_GT(windows, 40);
+    EXPECT_GT(sky, windows * 3 / 4);
 }
 
 TEST(Phase11, OnePressOfTheBackKeyMakesOneFadeFromEitherView)

@@ -2,6 +2,7 @@
 #include "tests/players/Players.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -36,7 +37,7 @@ const Names kStoryboard = {
 // Things to tap out of turn, by how their pictures' names begin.
 const std::pair<const char*, Vec2> kAlwaysThere[] = {
     {"phase1_tooth-pest", {170, 90}}, {"phase1_cock", {570, 300}}, {"phase1_brush1", {860, 395}}};
-enum Hint { Brushing = 3, Picking = 4, OpeningTap = 6, Wiping = 9 };
+enum Hint { Brushing = 3, Picking = 4, OpeningTap = 6, Wiping = 9, Freshening = 10 };
 
 class Phase1 : public testing::Test {
 protected:
@@ -212,6 +213,27 @@ TEST_F(Phase1, APickGrabbedAsItSlidesInGoesHomeAndRemovedDirtStaysRemoved)
     game.step(0.1);
     EXPECT_EQ(rings(), 4);
     EXPECT_FALSE(game.state().seen("phase1_dust-1.png"));
+}
+
+TEST_F(Phase1, AFreshenerGrabbedBeforeItsPulseBeginsStaysStillInTheHand)
+{
+    const std::string freshener = "phase1_mouth-freshber-1.png";
+    playUpTo(Freshening);
+    game.waitForSound("USE THE MOUTH FRESHNER .mp3");
+    // It slides up from below the screen for 0.5 s; the child takes it as soon as all of it is there.
+    while (game.state().get(freshener).box.y < 0)
+        game.step(0);
+    const Vec2 finger = game.state().get(freshener).centre();
+    game.down(finger);
+    std::set<float> widths;
+    for (int look = 0; look < 20; ++look) {
+        game.step(0.1);
+        widths.insert(game.state().get(freshener).box.width);
+    }
+    EXPECT_EQ(widths.size(), 1U) << "it pulses in the hand";
+    game.slide(finger, game.state().get(kRing).centre());
+    game.step(0.1);
+    EXPECT_EQ(heard("water drink.mp3"), 2) << "it is given at the mouth";
 }
 
 TEST_F(Phase1, TheTapRunsUntilItIsClosedAndCannotBeBeforeTheGlassIsFull)

@@ -109,15 +109,24 @@ TEST_F(Bath, AChildWhoOnlyFollowsTheHandFinishesEveryTool)
         game.up(finger);
         game.step(1);
     };
+    const auto handShows = [](const State& now) { return now.fingertip().has_value(); };
+    const auto pointedAt = [&] {
+        return game.waitUntil("the hand", handShows, 2).fingertip().value_or(Vec2{});
+    };
     open();
-    for (const char* tool : {"Ph2_Soap_back.png", "Ph2_shampoo.png"}) {
+    const char* tool = "Ph2_Soap_back.png";
+    for (int round = 0; round < 2; ++round) {
         followHandWith(tool);
-        const State pointing = game.waitUntil(
-            "the hand at the shower", [](const State& now) { return now.fingertip().has_value(); }, 2);
-        game.down(pointing.fingertip().value_or(Vec2{}));
+        game.down(pointedAt());
         EXPECT_THAT(game.sound().loops, ElementsAre("shower.mp3")) << tool;
         game.step(10);
         game.send("cancel");
+        if (round == 0) {
+            tool = "Ph2_shampoo.png";
+            game.step(1);
+            ASSERT_TRUE(game.state().get(tool).box.contains(pointedAt()))
+                << "the hand leads on to the shampoo";
+        }
     }
     EXPECT_EQ(game.state().timesHeard("AW COOL SHOWER .mp3"), 1);
     game.down(bath::onKitten(game, 0.5F));
@@ -151,8 +160,11 @@ TEST_F(Bath, TheShelfPulsesWhatIsDueAndADryerLetGoFallsSilent)
     open();
     game.step(1);
     EXPECT_THAT(pulsing(), ElementsAre("Ph2_Soap_back.png", "Ph2_shampoo.png"));
-    for (const auto step : {bath::soap, bath::shampoo, bath::shower})
-        step(game);
+    bath::soap(game);
+    bath::shower(game);
+    EXPECT_THAT(pulsing(), ElementsAre("Ph2_shampoo.png")) << "the soap's work is done and rinsed";
+    bath::shampoo(game);
+    bath::shower(game);
 
     game.down(game.state().get("Ph2_dry.png").centre());
     EXPECT_THAT(game.sound().loops, ElementsAre("blower.mp3"));

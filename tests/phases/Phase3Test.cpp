@@ -234,6 +234,26 @@ TEST_F(Phase3, ListPicturesRiseUnderTheFingerAndAUtensilSwingsOutBeforeItStartsA
     EXPECT_EQ(heard(kTapSound), 2);
 }
 
+// He rises behind the table, looks about, jumps up, and claps and glances while the child packs to the end:
+// all of him stays on the screen, his ears too.
+TEST_F(Phase3, MikeStaysInsideTheScreenFromHisPeekToTheEnd)
+{
+    // Below the table's edge he may reach under the screen; above it nothing of him is cut off.
+    const auto inside = [](const Rect& box) { return box.x >= 0 && box.right() <= 1024 && box.top() <= 768; };
+    for (int tenths = 0; tenths < 300; ++tenths) {
+        if (tenths == 220)
+            game.tap(kMikesFace);
+        game.step(0.1);
+        if (const auto mike = game.state().seen(kCat)) {
+            EXPECT_TRUE(inside(mike->box)) << mike->animation << " at " << tenths / 10.0 << " s";
+        }
+    }
+    for (const Beat& beat : kStoryboard) {
+        follow(1);
+        EXPECT_TRUE(inside(game.state().get(kCat).box)) << "after " << beat.thing;
+    }
+}
+
 TEST_F(Phase3, MikeClapsWhenTouchedAndAlwaysGoesBackToLookingAbout)
 {
     // Touched as he jumps up, he still lands.
@@ -242,7 +262,7 @@ TEST_F(Phase3, MikeClapsWhenTouchedAndAlwaysGoesBackToLookingAbout)
     game.tap(Vec2{512, 350});
     EXPECT_EQ(mood(), "Clap_Step_1");
     awaitPhase3Hint(game);
-    EXPECT_NEAR(game.state().get(kCat).box.y, 50, 5);
+    EXPECT_NEAR(game.state().get(kCat).box.y, 230, 5); // his feet behind the table's far edge
 
     game.step(1);
     game.tap(kMikesFace);

@@ -151,6 +151,20 @@ TEST_F(Phase4, OnlyTheCalledPupilAnswersAndOnlyInHerTurn)
     followHandTo("Cat_5_Stand");
 }
 
+TEST_F(Phase4, TheWholeClassStandsOnTheScreenForTheRollCall)
+{
+    game.waitToSee(kHand);
+    for (int look = 0; look < 12; ++look) {
+        const State now = game.state();
+        for (const char* view :
+             {"Cat_4_Stand", "Cat_5_Stand", "Cat_2_Stand", "Cat_1_Stand", "Cat_3_Stand", "Teacher_Cross"}) {
+            const Rect box = now.get(view).box;
+            EXPECT_EQ(box.united(kScreen), kScreen) << view << " at " << now.time;
+        }
+        game.step(0.5); // while the picker turns their heads
+    }
+}
+
 TEST_F(Phase4, TheIdlePickerLetsAPupilFinishCheering)
 {
     board("Cat_4");

@@ -43,7 +43,7 @@ protected:
         Names marked;
         for (const Thing& thing : now.all(pointer))
             for (const std::string& name : {kBoxA, kBoxB, kBoxC, kPinki, kMini, kSweety})
-                if (now.get(name).box.contains(thing.centre() + tip)) {
+                if (now.all(name).front().box.contains(thing.centre() + tip)) {
                     marked.push_back(name);
                     break;
                 }
@@ -158,6 +158,37 @@ TEST_F(Phase5, FruitStaysWithItsOwnFingerUntilThatIsCancelled)
     game.step(0);
     EXPECT_LT((at(kMelon) - home).length(), 3);
     EXPECT_TRUE(game.state().seen(kHome));
+}
+
+// Opened, each lid lies under its box on the pupil's lap rather than in the air beside it.
+TEST_F(Phase5, OpenLidsLieUnderTheirBoxes)
+{
+    reachFeeding();
+    game.tap(kLidC);
+    game.step(1);
+    const State open = game.state();
+    for (const auto& [lid, box] : {std::pair{kLidA, kBoxA}, {kLidB, kBoxB}, {kLidC, kBoxC}}) {
+        const Vec2 lidAt = open.get(lid).centre();
+        const Thing under = open.get(box);
+        EXPECT_TRUE(under.box.contains(lidAt)) << lid;
+        EXPECT_LT(lidAt.y, under.centre().y - 20) << lid;
+    }
+}
+
+// While she welcomes the pupils and when she speaks at the end, the teacher is wholly in view; while they eat
+// she is wholly out of it. Only the pans carry her across the screen's edge.
+TEST_F(Phase5, TheTeacherIsNeverCutByTheEdgeOfTheScreen)
+{
+    const auto teacher = [this] { return game.state().all("Teacher_Cross").front().box; };
+    const auto inView = [](const Rect& box) { return box.x >= 0 && box.right() <= 1024; };
+    game.openPhase(5);
+    game.step(3.5);
+    EXPECT_TRUE(inView(teacher())) << "welcoming, " << teacher().x << " to " << teacher().right();
+    game.waitToSee(kRing);
+    EXPECT_GE(teacher().x, 1024) << "at lunch";
+    playPhase5(game);
+    game.step(8); // the look back down the bus and forward again
+    EXPECT_TRUE(inView(teacher())) << "at the end, " << teacher().x << " to " << teacher().right();
 }
 
 TEST_F(Phase5, PlaysWithoutTheLayoutOffset)

@@ -241,6 +241,23 @@ TEST_F(Phase7, OnlyTheKittenUnderTheHandShoutsAndOnlyOnce)
     EXPECT_EQ(game.state().timesHeard(kBurst), waiting.timesHeard(kBurst) + 1);
 }
 
+TEST_F(Phase7, TheSunShinesOverThePanoramaAndKeepsOutOfTheCloseViews)
+{
+    game.openPhase(7);
+    EXPECT_FALSE(game.state().seen("Sun"));
+    for (const int kitten : kLineUpOrder) {
+        game.waitToSee(kHand);
+        tapKitten(kitten);
+    }
+    const State panorama =
+        game.waitUntil("the panorama", [](const State& now) { return zoomIs(now, 0.155F); });
+    const Rect sun = panorama.get("Sun").box;
+    EXPECT_EQ(sun.united(kScreen), kScreen);
+    EXPECT_GT(sun.height, 100); // big enough for its face to be read
+    const State closeUp = game.waitUntil("the close view", [](const State& now) { return zoomIs(now, 1); });
+    EXPECT_FALSE(closeUp.seen("Sun"));
+}
+
 TEST_F(Phase7, CloudsKeepAboveTheBus)
 {
     game.openPhase(7);

@@ -45,4 +45,7 @@ void playPhase3(Game& game)
             throw std::runtime_error("following the hints does not finish phase 3");
         followPhase3Hint(game);
     }
+    // The phase is over with its burst, a second after the bag is closed; leaving earlier cuts it off.
+    game.waitUntil("the phase-complete burst",
+                   [](const State& now) { return !now.all("PhaseCompleteParticle.plist").empty(); });
 }

@@ -25,7 +25,7 @@ void playPhase5(Game& game)
             if (now.seen("setting_next.png"))
                 return;
             const Thing box = now.get(meal.box);
-            if (box.box.contains(now.get(meal.lid).centre()))
+            if ((now.get(meal.lid).centre() - box.centre()).length() < 2) // an open lid lies under the box
                 game.tap(box.centre());
             else
                 game.drag(box.centre(), now.get(meal.eater).centre());

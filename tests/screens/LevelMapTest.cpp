@@ -1,4 +1,5 @@
 #include "tests/screens/Screens.h"
+#include "tests/support/Pictures.h"
 
 using namespace testing;
 
@@ -59,6 +60,38 @@ TEST(LevelMap, FollowsTheFingerAsFarAsItsEdges)
     for (int drags = 0; drags < 5; ++drags)
         game.drag({100, 50}, {900, 600}, 0.1);
     EXPECT_THAT(mapPosition(game), IsAt(0, 0));
+}
+
+// How much of the screen shows nothing but the sky behind the map.
+float bareSky(const State& now)
+{
+    std::vector<Thing> ground;
+    for (const Thing& thing : now.nodes)
+        if (thing.name.starts_with("Level_green_bg_") && thing.box.intersects(kScreen))
+            ground.push_back(thing);
+    int points = 0;
+    int bare = 0;
+    for (float y = 8; y < kScreen.height; y += 16) {
+        for (float x = 8; x < kScreen.width; x += 16) {
+            ++points;
+            bare += std::ranges::all_of(ground, [&](const Thing& tile) {
+                return !tile.box.contains({x, y}) || isClearAt(tile, {x, y});
+            });
+        }
+    }
+    return static_cast<float>(bare) / static_cast<float>(points);
+}
+
+TEST(LevelMap, HasSomethingToSeeAsFarAsItCanBeDragged)
+{
+    Game game;
+    game.openMap();
+    for (const Vec2 way : {Vec2{1, -1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+        for (int drags = 0; drags < 6; ++drags)
+            game.drag(kScreen.centre() - way * 250, kScreen.centre() + way * 250, 0.1);
+        const State corner = game.state();
+        EXPECT_LT(bareSky(corner), 0.5) << "at " << mapPosition(game).x << ", " << mapPosition(game).y;
+    }
 }
 
 TEST(LevelMap, OnlyAShortTouchThatIsLiftedOpensAPhase)

@@ -1,3 +1,4 @@
+#include "engine/image/Image.h"
 #include "tests/players/Players.h"
 #include "tests/screens/Screens.h"
 
@@ -70,6 +71,50 @@ TEST(Panel, NextOpensTheFollowingPhaseOnce)
     EXPECT_EQ(game.state().timesHeard("Other button.mp3"), 1);
 }
 
+// Taps a button that leaves by the iris and steps a frame at a time until what was on the screen has gone;
+// saves that frame, and gives how many frames of the iris came before it.
+int framesToTheSwap(Game& game, const std::string& button, const std::filesystem::path& shot)
+{
+    game.tap(button);
+    while (game.state().scene != "transition")
+        game.step(0);
+    int frames = 0;
+    for (; game.state().seen(button); ++frames)
+        game.step(0);
+    game.send("shot " + shot.string());
+    return frames;
+}
+
+TEST(Iris, ShowsNothingButItselfAtTheSwap)
+{
+    const DataFolder shots;
+    Game game;
+    game.openPhase(1);
+    game.step(3);
+    const int fromPhase = framesToTheSwap(game, "Setting_menu.png", shots.path() / "phase.png");
+    game.waitForScene("LevelScreen");
+    game.step(6);
+    const int fromMap = framesToTheSwap(game, "setting_home.png", shots.path() / "map.png");
+    ASSERT_EQ(fromPhase, fromMap);
+
+    const engine::Image intoMap = engine::readImage(shots.path() / "phase.png");
+    const engine::Image intoTitle = engine::readImage(shots.path() / "map.png");
+    ASSERT_EQ(intoMap.pixels.size(), intoTitle.pixels.size());
+    const auto differs = [&](int x, int y) {
+        const engine::Colour one = intoMap.at(x, y);
+        const engine::Colour other = intoTitle.at(x, y);
+        return one.r != other.r || one.g != other.g || one.b != other.b;
+    };
+    int seenThrough = 0;
+    for (int y = 0; y < intoMap.height; ++y) {
+        for (int x = 0; x < intoMap.width; ++x)
+            seenThrough += differs(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(seenThrough, 0) << "pixels of the scenes behind the iris";
+    const engine::Colour middle = intoMap.at(intoMap.width / 2, intoMap.height / 2 - 30);
+    EXPECT_GT(std::min({middle.r, middle.g, middle.b}), 240) << "the plug is white about its paw";
+}
+
 TEST(Iris, CoversTheScreenWhileTheScenesAreSwapped)
 {
     Game game;
@@ -114,6 +159,33 @@ TEST(Banner, SqueezesTheRunningScreenAndEveryLaterOne)
         EXPECT_THAT(game.state().get("setting_home.png").centre(), IsAt(70, banner.homeOnMap));
         game.openPhase(1); // icons are hit where they are seen
         EXPECT_THAT(game.state().get("Setting_menu.png").centre(), IsAt(62.4F, banner.homeOnMap + 0.9F));
+    }
+}
+
+TEST(Banner, ANoticeDuringATransitionSqueezesTheScreenThatFollows)
+{
+    struct Case {
+        const char* notice;
+        double intoTheIris;
+        float titleBottom, titleTop;
+    };
+    Game game;
+    game.openMap();
+    for (const Case& banner :
+         {Case{"89", 0.1, 76.8F, 768}, Case{"-90", 0.7, 0, 683.5F}, Case{"79", 1.4, 153.6F, 768}}) {
+        SCOPED_TRACE(banner.notice);
+        game.tap("setting_home.png");
+        game.waitUntil("the iris", [](const State& now) { return now.scene == "transition"; });
+        game.step(banner.intoTheIris);
+        ASSERT_EQ(game.state().scene, "transition");
+        game.send(std::string("banner ") + banner.notice);
+        settleOnTitle(game);
+        const Rect title = game.state().get("Main_front-bg.png").box;
+        EXPECT_NEAR(title.y, banner.titleBottom, 0.1);
+        EXPECT_NEAR(title.top(), banner.titleTop, 0.1);
+        game.tap("Main_play.png");
+        game.waitForScene("LevelScreen");
+        game.step(3);
     }
 }
 

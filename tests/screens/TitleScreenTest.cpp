@@ -81,7 +81,7 @@ TEST(TitleScreen, MusicAndEffectsSwitchEveryTimeAndStaySwitched)
     const Vec2 music = game.state().get("Main_sound-on.png").centre();
     const Vec2 effects = game.state().get("mainscreen_bg_sound_on.png").centre();
     for (const bool on : {false, true, false}) {
-        for (const Vec2 button : {music, effects, music, effects}) // a double tap counts once
+        for (const Vec2 button : {music, effects, music}) // a double tap of the music counts once
             game.tap(button);
         game.step(1.2);
         EXPECT_EQ(game.sound().musicVolume, on ? 1 : 0);
@@ -97,6 +97,41 @@ TEST(TitleScreen, MusicAndEffectsSwitchEveryTimeAndStaySwitched)
     EXPECT_EQ(game.sound().effectsVolume, 0);
     EXPECT_THAT(game.state().all("main_soundof.png"), SizeIs(1));
     EXPECT_THAT(game.state().all("mainscreen_bg_sound_off.png"), SizeIs(1));
+}
+
+TEST(TitleScreen, TheMusicButtonAnswersWhileTheRowFoldsIn)
+{
+    Game game;
+    settleOnTitle(game);
+    const Vec2 music = game.state().get("Main_sound-on.png").centre();
+    game.tap("main_setting.png");
+    game.tap(music);
+    EXPECT_EQ(game.sound().musicVolume, 0);
+    EXPECT_TRUE(game.state().seen("main_soundof.png"));
+    game.step(1.5);
+    EXPECT_FALSE(game.state().seen("main_soundof.png")) << "it pulses, and folds in all the same";
+}
+
+// They turn to 360 degrees, which from 0 is no turn: they keep still and take the next tap at once.
+TEST(TitleScreen, TheEffectsAndShareButtonsKeepStillWhenTapped)
+{
+    Game game;
+    settleOnTitle(game);
+    const Vec2 effects = game.state().get("mainscreen_bg_sound_on.png").centre();
+    game.tap(effects);
+    game.tap(effects);
+    EXPECT_EQ(game.sound().effectsVolume, 1);
+    EXPECT_EQ(game.state().timesHeard("Other button.mp3"), 2);
+    const auto keepsStill = [&](const std::string& button) {
+        const Rect still = game.state().get(button).box;
+        for (int look = 0; look < 8; ++look) {
+            game.step(0.1);
+            EXPECT_EQ(game.state().get(button).box, still) << button;
+        }
+    };
+    keepsStill("mainscreen_bg_sound_on.png");
+    game.tap("main_share.png");
+    keepsStill("main_share.png");
 }
 
 TEST(TitleScreen, SharesAPictureAtFullHeightWithoutTheButtons)

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -50,6 +53,23 @@ std::optional<Vec2> State::fingertip() const
     return hand ? std::optional(hand->centre() + Vec2{-35, 45}) : std::nullopt;
 }
 
+namespace {
+
+State stateFrom(const json& answer)
+{
+    State state{answer["time"], answer["scene"], {}, answer["sounds"], answer["host"], answer["missing"]};
+    for (const json& node : answer["nodes"]) {
+        const std::array<float, 4> edges = node["box"];
+        state.nodes.push_back({node["name"],
+                               {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]},
+                               node["opacity"],
+                               node.value("animation", "")});
+    }
+    return state;
+}
+
+} // namespace
+
 Game::Game(const Names& options, const std::string& program) : log_(std::tmpfile())
 {
     int ends[2];
@@ -89,6 +109,9 @@ Game::~Game()
     }
     std::fclose(answers_);
     std::fclose(log_);
+    std::error_code ignored; // a copy that was not waited for may still be writing
+    if (!branchFolder_.empty())
+        std::filesystem::remove_all(branchFolder_, ignored);
 }
 
 std::string Game::log() const
@@ -124,16 +147,7 @@ std::string Game::send(const std::string& line)
 
 State Game::state()
 {
-    const json answer = json::parse(send("state"));
-    State state{answer["time"], answer["scene"], {}, answer["sounds"], answer["host"], answer["missing"]};
-    for (const json& node : answer["nodes"]) {
-        const std::array<float, 4> edges = node["box"];
-        state.nodes.push_back({node["name"],
-                               {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]},
-                               node["opacity"],
-                               node.value("animation", "")});
-    }
-    return state;
+    return stateFrom(json::parse(send("state")));
 }
 
 Sound Game::sound()
@@ -144,7 +158,59 @@ Sound Game::sound()
 
 void Game::step(double seconds)
 {
-    send("step " + std::to_string(seconds));
+    long frames = std::max(1L, std::lround(seconds * 60));
+    while (moment_ && frames >= framesToMoment_) {
+        stepFrames(framesToMoment_);
+        frames -= framesToMoment_;
+        framesToMoment_ = momentFrames_;
+        moment_(*this);
+    }
+    stepFrames(frames);
+    framesToMoment_ -= frames;
+}
+
+void Game::stepFrames(long frames)
+{
+    if (frames > 0)
+        send("step " + std::to_string(static_cast<double>(frames) / 60));
+}
+
+void Game::atMoments(double period, std::function<void(Game&)> moment)
+{
+    moment_ = std::move(moment);
+    momentFrames_ = std::max(1L, std::lround(period * 60));
+    framesToMoment_ = momentFrames_;
+    moment_(*this);
+}
+
+int Game::branch(const Names& commands)
+{
+    if (branchFolder_.empty()) {
+        std::string folder = (std::filesystem::temp_directory_path() / "pebblecove-branches-XXXXXX").string();
+        if (!mkdtemp(folder.data()))
+            fail("no folder for copies of the game");
+        branchFolder_ = folder;
+    }
+    std::string line = "branch " + branchFolder_ + "/" + std::to_string(++branches_);
+    for (const std::string& command : commands)
+        line += " " + command + ";";
+    send(line + " state");
+    return branches_;
+}
+
+State Game::branchState(int branch)
+{
+    const std::filesystem::path file = branchFolder_ + "/" + std::to_string(branch);
+    for (int waited = 0; !std::filesystem::exists(file); ++waited) {
+        if (waited > 240000)
+            fail("copy " + std::to_string(branch) + " of the game did not answer");
+        usleep(1000);
+    }
+    std::ifstream text(file);
+    const json answer = json::parse(text);
+    if (answer.contains("error"))
+        fail("copy " + std::to_string(branch) + " of the game answered " + answer.dump());
+    return stateFrom(answer);
 }
 
 void Game::touch(const char* command, Vec2 point, int finger)
@@ -224,7 +290,7 @@ void Game::openMap()
     step(3.2);
 }
 
-void Game::openPhase(int number)
+void Game::chooseLevel(int number)
 {
     if (state().scene != "LevelScreen")
         openMap();
@@ -236,6 +302,11 @@ void Game::openPhase(int number)
         drag(kScreen.centre() - half, kScreen.centre() + half, 0.1);
     }
     tap(icon());
+}
+
+void Game::openPhase(int number)
+{
+    chooseLevel(number);
     waitForScene("transition");
     waitUntil("the iris to open", [](const State& now) { return now.scene != "transition"; });
 }

@@ -90,14 +90,33 @@ public:
 
     // From a fresh start to the map, with its tour over.
     void openMap();
-    // From a fresh start, or from the map, to the moment the iris has opened on that phase.
+    // From a fresh start, or from the map, to the tap on that phase's icon.
+    void chooseLevel(int number);
+    // The same, and on to the moment the iris has opened on that phase.
     void openPhase(int number);
     // Waits for the next button, taps it, and waits for the iris to open.
     void goToNextPhase();
 
+    // From now on `moment` runs at once and then each time the clock has gone on by `period`, between frames,
+    // however the time is stepped; until stopMoments(). It must not step.
+    void atMoments(double period, std::function<void(Game&)> moment);
+    void stopMoments() { moment_ = nullptr; }
+    // A copy of the game, split off now, runs these commands by itself and then "state", while this game
+    // goes on untouched. Gives the number under which branchState() will have the copy's answer.
+    int branch(const Names& commands);
+    // Waits for that copy to end.
+    State branchState(int branch);
+
 private:
     void touch(const char* command, Vec2 point, int finger);
+    void stepFrames(long frames);
     [[noreturn]] void fail(const std::string& why) const;
+
+    std::function<void(Game&)> moment_;
+    long momentFrames_ = 0;
+    long framesToMoment_ = 0;
+    std::string branchFolder_;
+    int branches_ = 0;
 
     int process_ = 0;
     int socket_ = -1;

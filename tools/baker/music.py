@@ -35,23 +35,35 @@ def jingle(program, notes, tempo=150):
 
 
 def sing(abc, youth):
-    """The words (w:) to the notes of the first voice, a note for each syllable."""
+    """The words (w:) to the notes of the first voice, a note for each syllable, and a line of text for each
+    w: line: its words and when they are sung, from the start of the first to the end of the last."""
     notes = _notes(abc)
     first_track = min(track for _, _, track, _ in notes)
     melody = [(start, end, pitch) for start, end, track, pitch in notes if track == first_track]
-    words = " ".join(re.findall(r"^w:(.*)", abc, re.M)).split()
-    syllables = sum(word.count("-") + 1 for word in words)
+    lines = [line.split() for line in re.findall(r"^w:(.*)", abc, re.M)]
+    syllables = sum(word.count("-") + 1 for line in lines for word in line)
     if syllables != len(melody):
         raise BakeError(f"the song has {syllables} syllables for {len(melody)} notes")
-    phrases, sung_until = [], -1
-    for word in words:
-        count = word.count("-") + 1
-        own, melody = melody[:count], melody[count:]
-        if own[0][0] > sung_until + 0.05:
-            phrases.append([])
-        phrases[-1].append((word.replace("-", ""), own))
-        sung_until = own[-1][1]
-    return speech.raised(audio.mix(*map(_sing_phrase, phrases)), 12, youth)
+    # Each line is sung in breaths of its own, and a rest takes a breath too.
+    phrases, line_ends = [], []
+    for line in lines:
+        sung_until = -1
+        for word in line:
+            count = word.count("-") + 1
+            own, melody = melody[:count], melody[count:]
+            if own[0][0] > sung_until + 0.05:
+                phrases.append([])
+            phrases[-1].append((word.replace("-", ""), own))
+            sung_until = own[-1][1]
+        line_ends.append(len(phrases))
+    sung = [_sing_phrase(phrase) for phrase in phrases]
+    spans, first = [], 0
+    for line, last in zip(lines, line_ends):
+        start = sung[first][0]
+        end = max(at + audio.length(voice) for at, voice in sung[first:last])
+        spans.append(f"{start:.3f} {end:.3f} {' '.join(word.replace('-', '') for word in line)}\n")
+        first = last
+    return speech.raised(audio.mix(*sung), 12, youth), "".join(spans)
 
 
 def _sing_phrase(words):

@@ -15,12 +15,17 @@ _random = np.random.default_rng(0)
 
 
 def sound(name, level=-24, limit=None, loop=False, copies=1):
-    """Marks a function as the recipe of a sound file; see assets/README.md."""
+    """Marks a function as the recipe of a sound file; see assets/README.md. A recipe may also return texts
+    to be written beside the sound, as a dictionary of file names."""
     def mark(recipe):
         def bake(out):
             global _random
             _random = np.random.default_rng(zlib.crc32(name.encode()))
-            mastering.save(mastering.set_level(recipe(), level, copies), out / name, limit, loop)
+            made = recipe()
+            signal, texts = made if isinstance(made, tuple) else (made, {})
+            mastering.save(mastering.set_level(signal, level, copies), out / name, limit, loop)
+            for text_name, text in texts.items():
+                (out / text_name).write_text(text)
         return bake
     return mark
 

@@ -3,10 +3,14 @@
 #include "engine/All.h"
 #include "engine/render/Renderer.h"
 
-#include <sys/resource.h>
-
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace engine;
 using nlohmann::json;
@@ -82,6 +86,8 @@ json Probe::execute(const std::string& command, std::istringstream& words)
         replaceContext();
         return {{"ok", true}};
     }
+    if (command == "branch")
+        return branch(words);
 
     json answer;
     const double taken = millisecondsOf([&] { answer = Driver::execute(command, words); });
@@ -157,6 +163,41 @@ void Probe::drawAndCompare()
         writePng(shown, checkStem_ + "-shown.png");
         writePng(whole, checkStem_ + "-whole.png");
     }
+}
+
+json Probe::branch(std::istringstream& words)
+{
+    std::string file;
+    std::string script;
+    if (!(words >> file) || !std::getline(words >> std::ws, script))
+        throw std::invalid_argument("a file and commands are expected");
+    std::signal(SIGCHLD, SIG_IGN); // nobody waits for a copy
+    std::cout.flush();
+    const pid_t copy = fork();
+    if (copy < 0)
+        throw std::runtime_error("the game cannot be copied");
+    if (copy > 0)
+        return {{"ok", true}};
+
+    json answer;
+    std::istringstream commands(script);
+    for (std::string line; std::getline(commands, line, ';');) {
+        std::istringstream lineWords(line);
+        std::string command;
+        lineWords >> command;
+        try {
+            answer = execute(command, lineWords);
+        } catch (const std::exception& error) {
+            answer = {{"error", error.what()}};
+        }
+    }
+    const std::string part = file + ".part";
+    std::ofstream(part) << answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::error_code lost; // nobody may be waiting any more
+    std::filesystem::rename(part, file, lost);
+    // The copy shares the drawing context, the data folder and the output with the original: it leaves them
+    // as they are.
+    std::_Exit(0);
 }
 
 json Probe::takeTimings()

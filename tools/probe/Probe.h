@@ -10,8 +10,7 @@
 //   draw N       from now on draws every Nth frame, and times the frames when N is 1
 //   film N STEM  from now on saves every Nth frame as STEM0001.png and so on
 //   timings      by scene since last asked: milliseconds of logic, of whole frames and of frames that built
-//   the
-//                scene, and the processor's milliseconds that each whole frame took on all threads
+//                the scene, and the processor's milliseconds that each whole frame took on all threads
 //   layer        the milliseconds that one more full-screen blended layer adds to a frame drawn whole, in
 //                order and without the kept picture
 //   memory       resident and peak megabytes
@@ -21,6 +20,9 @@
 //   differences  how many frames were compared, how many differed and where the first did
 //   lose         from now on the surface holds junk before each frame, as a back buffer lost at each swap
 //   context      the drawing context is lost with all that was in it, and a new one made
+//   branch FILE C1; C2; ...
+//                a copy of the game, split off now, runs the commands by itself and leaves its answer to the
+//                last in FILE; this one answers at once and goes on untouched
 class Probe : public Driver {
 public:
     using Driver::Driver;
@@ -39,6 +41,7 @@ private:
     void drawWhole();
     nlohmann::json takeTimings();
     double layerCost();
+    nlohmann::json branch(std::istringstream& words);
 
     int drawEvery_ = 0;
     int filmEvery_ = 0;

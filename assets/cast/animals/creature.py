@@ -18,17 +18,19 @@ _WINDOW_STRETCH = 1.125  # the window is this much wider than the design screen
 
 
 class Creature(Rig):
-    def __init__(self, drawing, size=1.0, shown_at=1.0, ground=0):
+    def __init__(self, drawing, size=1.0, shown_at=1.0, ground=0, across=0):
         """All animals are drawn about equally large, so that they can share outlines and faces.
 
         `size` enlarges this one to what the scenes expect; `shown_at` is their largest scale for it.
-        `ground` is the height of its feet, which must meet the shadow that the scenes lay under it.
+        `ground` is the height of its feet, which must meet the shadow that the scenes lay under it, and
+        `across` moves it along that shadow.
         """
         text = (FOLDER / f"{drawing}.svg").read_text()
         root = ET.fromstring(text)
         super().__init__(text, FOLDER, tuple(map(int, root.get("viewBox").split())),
                          density=size * shown_at * _WINDOW_STRETCH, size=size)
         self._ground = ground
+        self._across = across
         pieces = [piece for piece in root.iter() if piece.get("data-joint") or piece.get("data-bone")]
         self._joints = {piece.get("id"): piece.get("data-joint").split()
                         for piece in pieces if piece.get("data-joint")}
@@ -57,5 +59,6 @@ class Creature(Rig):
 
     def document(self, cuts):
         document = super().document(cuts)
+        document["bones"][0]["x"] = self._across
         document["bones"][0]["y"] = self._ground
         return document

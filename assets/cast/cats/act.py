@@ -69,10 +69,10 @@ class Act(Motion):
     def arms(self, *keys):
         return self.arm("L", *keys).arm("R", *keys)
 
-    def paw(self, side, *keys):
+    def paw(self, side, *keys, elbow_out=False):
         """Keys are (time, x, y), a point of the drawing, or (time,) for the arm at rest."""
         arm = self.cat.arms[side]
-        return self.arm(side, *((time, *arm.reaching(*point)) if point else (time,) for time, *point in keys))
+        return self.arm(side, *((time, *arm.reaching(*point, elbow_out)) if point else (time,) for time, *point in keys))
 
     def look(self, *keys):
         """Keys are (time, x, y), each from -1 to 1: the eyes lead, and the face and head follow."""

@@ -47,7 +47,8 @@ SKELETONS = {
     "Cat_1_Stand": _skeleton(views.pupil_front, PUPILS[1], AT_HOME, density=1.7, bathes=True),
     # Every bus places Poko right behind Pinki, so he sits up and to the left of his origin, where his face shows.
     "Cat_2_Sitting": _skeleton(views.pupil_seated, PUPILS[2], SEATED, density=1.3, origin=(92, 64)),
-    "Yellow_teeth": _skeleton(views.pupil_front, PUPILS[1] + " unbrushed", AT_HOME, density=1.7),
+    # Phase 1 lays the brush across him at the height of his collar, so he holds it up there.
+    "Yellow_teeth": _skeleton(views.pupil_front, PUPILS[1] + " unbrushed", AT_HOME, density=1.7, holds=(48, -206)),
     "Teacher_Cross": _skeleton(views.grown_front, TEACHER, TEACHING, TEACHER_SIZE, turn=10, guitar=True),
     "Teacher_side": _skeleton(views.grown_side, TEACHER, {**TEACHER_IDLES, "Walk": m.walk_sideways(15)}, TEACHER_SIZE, .7),
     "Teacher_Back": _skeleton(views.grown_back, TEACHER, {**TEACHER_IDLES, "Walk": m.walk_facing}, TEACHER_SIZE, .7),

@@ -26,12 +26,15 @@ class Arm:
         return (self.shoulder[0] + self.lengths[0] * math.sin(angle),
                 self.shoulder[1] + self.lengths[0] * math.cos(angle))
 
-    def reaching(self, x, y):
-        """The lift and bend that put the paw at this point of the drawing, with the elbow low or to the left."""
+    def reaching(self, x, y, elbow_out=False):
+        """The lift and bend that put the paw at this point of the drawing, with the elbow low or to the left,
+        or else away from the body."""
         upper, fore = self.lengths
         dx, dy = x - self.shoulder[0], y - self.shoulder[1]
         distance = min(math.hypot(dx, dy), upper + fore - 0.01)
         bend = math.acos((distance ** 2 - upper ** 2 - fore ** 2) / (2 * upper * fore))
+        if elbow_out and self.outward < 0:
+            bend = -bend
         lift = math.atan2(dx, dy) - math.atan2(fore * math.sin(bend), upper + fore * math.cos(bend))
         return self.outward * math.degrees(lift), self.outward * math.degrees(bend)
 
@@ -42,6 +45,7 @@ class Figure:
         self.look = look.split()
         self.arms = {}
         self.seated = False
+        self.holding = False  # whether the paws rest up front, on something the scene lays there
         self.calm_mouth = "grin" if "unbrushed" in self.look else "smile"
         self._offset = (0, 0)
         self.rig = Rig(self._drawing(), FOLDER, reach=(-200, -680, 420, 700), density=density * size, size=size)

@@ -5,6 +5,7 @@ from baker.rig import EASE_IN, EASE_OUT
 from figure import picture
 
 PAWS_MEET, PAWS_APART = (6, -128), (34, -212)  # lift and bend of a pupil's arms
+HOLDING_UP = (42, -208)  # where the right paw holds a glass or a bottle up to the chin, the left paw mirrored
 
 
 def idle(cat, duration=1.2):
@@ -34,13 +35,16 @@ def glance(x, y):
 
 def happy(cat):
     act = Act(cat, 1.07).hop(0, .53, 20).hop(.53, 1.07, 20).beam(.06, .98).wag(11, 2).sway("head", 4)
-    act.arms((.26, 92, 28), (.53, 66, 8), (.8, 92, 28))
+    if not cat.holding:  # a cat who holds something up keeps hold of it
+        act.arms((.26, 92, 28), (.53, 66, 8), (.8, 92, 28))
     return act.sway("leg_L", 16, 2).sway("leg_R", -16, 2) if cat.seated else act
 
 
 def giggle(cat):
     act = Act(cat, 1.3).beam(.08, 1.2, "grin").wag(10, 2).sway("chest", 4, 2).sway("head", 6, 2, lag=.06)
-    return act.arms((.25, *PAWS_MEET), (1.05, *PAWS_MEET)).ears((.25, 7), (1.05, 7))
+    if not cat.holding:
+        act.arms((.25, *PAWS_MEET), (1.05, *PAWS_MEET))
+    return act.ears((.25, 7), (1.05, 7))
 
 
 def smile(cat):
@@ -119,7 +123,9 @@ def cheer_up(cat):
 
 def gargle(cat):
     """Drinks for three seconds, swishes for two, and spits at the very end."""
-    act = Act(cat, 5.4).wag(6, 4).arms((.35, *PAWS_MEET), (3, *PAWS_MEET), (3.4,))
+    act = Act(cat, 5.4).wag(6, 4)
+    x, y = HOLDING_UP
+    act.paw("L", (0,), (.35, -x, y), (3, -x, y), (3.4,), elbow_out=True).paw("R", (0,), (.35, x, y), (3, x, y), (3.4,), elbow_out=True)
     act.eyes((.3, "shut"), (3.1, "open"), (4.95, "shut"), (5.35, "open"))
     act.mouth((.1, "round"), (3, "full"), (5.05, "round")).look((3.1, 0, 0))
     for gulp in range(5):

@@ -106,13 +106,23 @@ def _short_arms(cat, lift=22, bend=-14):
     _short_arm(cat, "R", Arm((45, -192), 1, lift, bend, PUPIL_ARM))
 
 
+def _holding_arms(cat, paw):
+    """Arms at rest with the paws up at `paw` and its mirror image, elbows out, as if holding a bar there."""
+    cat.holding = True
+    for side, way in (("L", -1), ("R", 1)):
+        arm = Arm((45 * way, -192), way, 0, 0, PUPIL_ARM)
+        arm.lift, arm.bend = arm.reaching(paw[0] * way, paw[1], elbow_out=True)
+        _short_arm(cat, side, arm)
+
+
 def _long_arm(cat, side, arm):
     cat.arm(side, arm)
     cat.upper_arm(side, "long-arm")
     cat.forearm(side, "long-forearm")
 
 
-def pupil_front(cat, bathes=False):
+def pupil_front(cat, bathes=False, holds=None):
+    """`holds` is where the right paw rests, for a pupil who holds something up in front of him."""
     _trunk(cat)
     _tail(cat)
     _legs_front(cat)
@@ -120,7 +130,10 @@ def pupil_front(cat, bathes=False):
         cat.part("body", "chest", "body")
     cat.part(HIPS, "Hip", "hips")
     cat.part(SHIRT, "chest", "shirt")
-    _short_arms(cat)
+    if holds:
+        _holding_arms(cat, holds)
+    else:
+        _short_arms(cat)
     _head_front(cat)
     return cat
 

@@ -39,7 +39,7 @@ LANDMARKS = [
     ("barn", 480, 1620, 1.1, 190), ("haystack", 730, 1620, 1, 70), ("sheep", 220, 1640, 1, 60), ("sheep", 760, 1900, -.9, 60),
     ("fence", 1330, 1170, 1, 90), ("fence", 1500, 1170, 1, 90), ("sheep", 1360, 1080, 1, 60), ("sheep", 1530, 1040, -1, 60),
     ("cottage", 3760, 1640, .8, 160), ("cottage", 420, 2090, .55, 110), ("windmill", 3560, 2130, .6, 80),
-    ("tent", 3680, 600, -.9, 130), ("picnic", 3560, 400, .9, 100), ("balloon", 1000, 2600, 1, 0), ("balloon", 3950, 2760, .6, 0),
+    ("tent", 3680, 600, -.9, 130), ("picnic", 3560, 400, .9, 100), ("balloon", 800, 2620, 1, 0), ("balloon", 3700, 2820, .6, 0),
 ]
 
 # Where the game plants its swaying trees; their shadows are part of the ground.
