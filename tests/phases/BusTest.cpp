@@ -85,7 +85,7 @@ std::vector<int> openings(const engine::Image& image)
     return opening;
 }
 
-void expectEveryFaceInAWindow(const State& now, bool facesLeft)
+void expectEveryFaceInAWindowNow(const State& now, bool facesLeft)
 {
     const engine::Image& side = picture(kNearSide[0]);
     static const std::vector<int> opening = openings(side);
@@ -108,6 +108,15 @@ void expectEveryFaceInAWindow(const State& now, bool facesLeft)
         EXPECT_LE(riders.size(), 3U) << testing::PrintToString(riders);
 }
 
+// For a while, so that the riders take several of their poses.
+void expectEveryFaceInAWindow(Game& game, bool facesLeft)
+{
+    for (int look = 0; look < 10; ++look) {
+        expectEveryFaceInAWindowNow(game.state(), facesLeft);
+        game.step(0.5);
+    }
+}
+
 } // namespace
 
 TEST(Bus, EveryRiderIsSeenThroughAWindowWhicheverWayTheBusFaces)
@@ -115,13 +124,12 @@ TEST(Bus, EveryRiderIsSeenThroughAWindowWhicheverWayTheBusFaces)
     Game game;
     game.openPhase(6);
     game.step(5); // the drive-in is over
-    expectEveryFaceInAWindow(game.state(), false);
+    expectEveryFaceInAWindow(game, false);
 
     game.send("back");
     game.waitForScene("LevelScreen");
     game.step(3.2);
     game.openPhase(11);
     game.waitToSee("School_Bus_Front.png");
-    game.step(1);
-    expectEveryFaceInAWindow(game.state(), true);
+    expectEveryFaceInAWindow(game, true);
 }

@@ -234,8 +234,8 @@ TEST_F(Phase3, ListPicturesRiseUnderTheFingerAndAUtensilSwingsOutBeforeItStartsA
     EXPECT_EQ(heard(kTapSound), 2);
 }
 
-// He rises behind the table, looks about, jumps up and claps and glances while the child packs: all of him
-// stays on the screen, his ears too.
+// He rises behind the table, looks about, jumps up, and claps and glances while the child packs to the end:
+// all of him stays on the screen, his ears too.
 TEST_F(Phase3, MikeStaysInsideTheScreenFromHisPeekToTheEnd)
 {
     // Below the table's edge he may reach under the screen; above it nothing of him is cut off.
@@ -247,6 +247,10 @@ TEST_F(Phase3, MikeStaysInsideTheScreenFromHisPeekToTheEnd)
         if (const auto mike = game.state().seen(kCat)) {
             EXPECT_TRUE(inside(mike->box)) << mike->animation << " at " << tenths / 10.0 << " s";
         }
+    }
+    for (const Beat& beat : kStoryboard) {
+        follow(1);
+        EXPECT_TRUE(inside(game.state().get(kCat).box)) << "after " << beat.thing;
     }
 }
 
