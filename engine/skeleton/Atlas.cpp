@@ -51,7 +51,7 @@ std::vector<Entry> readEntries(const std::string& text)
     return entries;
 }
 
-AtlasRegion readRegion(const Entry& entry, const TexturePtr& page)
+AtlasRegion readRegion(const Entry& entry, int pageIndex, const Texture& page)
 {
     const Vec2 corner = entry.pair("xy");
     const Vec2 size = entry.pair("size");
@@ -60,10 +60,10 @@ AtlasRegion readRegion(const Entry& entry, const TexturePtr& page)
     if (entry.has("orig") && entry.pair("orig") != size)
         throw AssetError("'" + entry.name + "' is trimmed, which is not supported");
     const Rect area{corner.x, corner.y, size.x, size.y};
-    if (area.empty() || area.x < 0 || area.y < 0 || area.right() > page->size().width ||
-        area.top() > page->size().height)
+    if (area.empty() || area.x < 0 || area.y < 0 || area.right() > page.size().width ||
+        area.top() > page.size().height)
         throw AssetError("'" + entry.name + "' does not lie on its page");
-    return {page, area};
+    return {pageIndex, area};
 }
 
 } // namespace
@@ -73,14 +73,16 @@ Atlas readAtlas(const std::string& text)
     Atlas atlas;
     TexturePtr page;
     for (const Entry& entry : readEntries(text)) {
-        if (entry.isPage)
+        if (entry.isPage) {
             page = textures().get(entry.name);
+            atlas.pages.push_back(entry.name);
+        }
         if (!page)
             throw AssetError("one of its pages cannot be used");
         if (!entry.isPage)
-            atlas[entry.name] = readRegion(entry, page);
+            atlas.regions[entry.name] = readRegion(entry, static_cast<int>(atlas.pages.size()) - 1, *page);
     }
-    if (atlas.empty())
+    if (atlas.regions.empty())
         throw AssetError("it lists no pictures");
     return atlas;
 }

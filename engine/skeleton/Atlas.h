@@ -4,17 +4,22 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 struct AtlasRegion {
-    TexturePtr page;
-    Rect area; // in pixels from the page's top left
+    int page = 0; // which of the atlas's pages
+    Rect area;    // in pixels from the page's top left
 };
 
-using Atlas = std::map<std::string, AtlasRegion>;
+// Only the names of the pages: whoever draws holds their pictures, so that they go when nothing shows them.
+struct Atlas {
+    std::vector<std::string> pages;
+    std::map<std::string, AtlasRegion> regions;
+};
 
-// Reads the text of an atlas file and fetches its pages. Throws AssetError.
+// Reads the text of an atlas file and checks its pages. Throws AssetError.
 Atlas readAtlas(const std::string& text);
 
 } // namespace engine

@@ -113,6 +113,7 @@ public:
             data_.skins[skin.key()] = readSkin(skin.value());
         for (const auto& animation : group(document, "animations").items())
             data_.animations[animation.key()] = readAnimation(animation.key(), animation.value());
+        data_.pages = atlas_.pages;
         return std::move(data_);
     }
 
@@ -171,8 +172,8 @@ private:
         allowOnly(attachment,
                   {"type", "name", "path", "x", "y", "rotation", "scaleX", "scaleY", "width", "height"});
         const std::string picture = attachment.value("path", attachment.value("name", name));
-        const auto region = atlas_.find(picture);
-        if (region == atlas_.end())
+        const auto region = atlas_.regions.find(picture);
+        if (region == atlas_.regions.end())
             throw AssetError("the picture '" + picture + "' is not in its atlas");
         const float width = number(attachment.at("width")) * scale_;
         const float height = number(attachment.at("height")) * scale_;

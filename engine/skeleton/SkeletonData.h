@@ -43,6 +43,7 @@ using Skin = std::map<int, Attachment>;
 
 struct SkeletonData {
     std::string name;
+    std::vector<std::string> pages; // the picture files that regions point into
     std::vector<BoneData> bones;
     std::vector<SlotData> slots; // in drawing order
     std::map<std::string, Skin> skins;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/Tracks.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ struct SkeletonNode::State {
     explicit State(std::shared_ptr<const SkeletonData> shared) : data(std::move(shared)) {}
 
     std::shared_ptr<const SkeletonData> data;
+    // Held here rather than by the data, which lives as long as the process: a page goes once nothing shows
+    // it.
+    std::vector<TexturePtr> pages = fetchPages(*data);
     Tracks tracks{*data};
     const Skin* defaultSkin = findSkin("default");
     const Skin* skin = nullptr;
@@ -45,6 +49,14 @@ struct SkeletonNode::State {
             return &found->second;
         reportUnknown(name, "animation");
         return nullptr;
+    }
+
+    static std::vector<TexturePtr> fetchPages(const SkeletonData& data)
+    {
+        std::vector<TexturePtr> pages;
+        for (const std::string& page : data.pages)
+            pages.push_back(textures().get(page));
+        return pages;
     }
 
     void reportUnknown(const std::string& name, const std::string& kind) const
@@ -191,7 +203,10 @@ void SkeletonNode::draw(Renderer& renderer, const Transform& toWorld)
         return static_cast<std::uint8_t>(static_cast<float>(channel) * std::clamp(factor, 0.0F, 1.0F));
     };
     state_->forEachPicture([&](const Attachment& picture, const Transform& toSkeleton, const Values& colour) {
-        renderer.drawRegion(*picture.region.page, picture.region.area, picture.shape, toWorld * toSkeleton,
+        const TexturePtr& page = state_->pages[picture.region.page];
+        if (!page)
+            return; // it has been reported
+        renderer.drawRegion(*page, picture.region.area, picture.shape, toWorld * toSkeleton,
                             {dimmed(own.r, colour[0]), dimmed(own.g, colour[1]), dimmed(own.b, colour[2]),
                              dimmed(own.a, colour[3])});
     });

@@ -215,6 +215,28 @@ TEST_F(Skeleton, DrawsWhatItsSlotsHoldAndATransparentSlotStaysSo)
     EXPECT_EQ(drawnAt(400, 50), kBlack);
 }
 
+// The parsed data may be kept for good, but its page is held only while a node shows it.
+TEST_F(Skeleton, ItsPageGoesWithItsLastNodeAndComesBackWithTheNext)
+{
+    const OffscreenContext context(1024, 768);
+    const std::shared_ptr<const SkeletonData> data = load(kSkeleton, kAtlas).data;
+    const std::weak_ptr<Texture> page = textures().get("figure.png");
+    figure->removeFromParent();
+    figure = stage->addChild(make<SkeletonNode>(data));
+    figure->setPosition(500, 0);
+    EXPECT_EQ(drawnAt(600, 50), kRed);
+    textures().removeAll();
+    EXPECT_FALSE(page.expired());
+
+    figure->removeFromParent();
+    step(0);
+    EXPECT_TRUE(page.expired());
+    figure = stage->addChild(make<SkeletonNode>(data));
+    figure->setPosition(500, 0);
+    EXPECT_EQ(drawnAt(600, 50), kRed);
+    EXPECT_TRUE(stepped.missing.empty());
+}
+
 TEST_F(Skeleton, ADamagedSkeletonIsRefusedWithTheReason)
 {
     std::string manyBones;
