@@ -117,7 +117,41 @@ void expectEveryFaceInAWindow(Game& game, bool facesLeft)
     }
 }
 
+// How many of the points seen through the upper openings of the near side, its windows, the far side leaves
+// clear, so that whatever stands behind the bus would show through among the riders.
+int clearPointsBehindTheWindows(const State& now)
+{
+    const engine::Image& side = picture(kNearSide[0]);
+    const engine::Image& back = picture("School_Bus_Back.png");
+    const std::vector<int> opening = openings(side);
+    const int outside = opening[0];
+    const Rect sideBox = now.get(kNearSide[0]).box;
+    const Rect backBox = now.get("School_Bus_Back.png").box;
+    int clear = 0;
+    for (int row = 0; row < side.height * 3 / 5; row += 2)
+        for (int column = 0; column < side.width; column += 2) {
+            const int window = opening[static_cast<std::size_t>(row) * side.width + column];
+            if (window == 0 || window == outside)
+                continue;
+            const Vec2 point{sideBox.x + (static_cast<float>(column) + 0.5F) * sideBox.width / side.width,
+                             sideBox.top() - (static_cast<float>(row) + 0.5F) * sideBox.height / side.height};
+            const auto backColumn = static_cast<int>((point.x - backBox.x) * back.width / backBox.width);
+            const auto backRow = static_cast<int>((backBox.top() - point.y) * back.height / backBox.height);
+            if (!backBox.contains(point) || back.at(backColumn, backRow).a < 250)
+                ++clear;
+        }
+    return clear;
+}
+
 } // namespace
+
+TEST(Bus, NothingBehindTheBusShowsThroughItsWindows)
+{
+    Game game;
+    game.openPhase(6);
+    game.step(5);
+    EXPECT_EQ(clearPointsBehindTheWindows(game.state()), 0);
+}
 
 TEST(Bus, EveryRiderIsSeenThroughAWindowWhicheverWayTheBusFaces)
 {
