@@ -41,7 +41,7 @@ def cow():
 def elephant():
     # It acts at most every two seconds and queues nothing, so its idles fill that time. It stands at the back and
     # left of its shadow, clear of the road on which the bus comes down the hill.
-    return Creature("elephant", size=1.4, shown_at=0.5, ground=10, across=-120).perform({
+    return Creature("elephant", size=1.4, shown_at=0.5, ground=-26, across=-120).perform({
         "Idle": do.idle(1.95), "Idle_EB": do.idle_blink(1.95), "Eat": do.eat_leaves()})
 
 
