@@ -1,5 +1,6 @@
 #!/bin/bash
-# Opens the real window on a virtual display, takes its focus away and prints what it still costs.
+# Opens the real window on a virtual display and prints what it costs, first in front and untouched on the title,
+# then with its focus taken away.
 set -euo pipefail
 game=${1:?usage: background.sh PATH-OF-THE-GAME}
 scratch=$(mktemp -d)
@@ -10,10 +11,18 @@ export DISPLAY=:$display XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy
 "$game" 2>/dev/null &
 process=$!
 sleep 2
-xdotool windowfocus "$(xdotool search --sync --onlyvisible --name '^Pebble Cove Voyage$')" sleep 1 \
-    mousemove 1279 799 windowfocus "$(xdotool search --maxdepth 0 --name '')" sleep 1
 
 nanoseconds_used() { cat /proc/"$process"/task/*/schedstat | awk '{ used += $1 } END { printf "%.0f", used }'; }
-before=$(nanoseconds_used)
-sleep 10
-awk -v used=$(($(nanoseconds_used) - before)) 'BEGIN { printf "In the background: %.2f%% of a core.\n", used / 1e8 }'
+# Ten seconds of every thread of the game, as a share of one core.
+share_of_a_core() {
+    local before
+    before=$(nanoseconds_used)
+    sleep 10
+    awk -v used=$(($(nanoseconds_used) - before)) 'BEGIN { printf "%.2f", used / 1e8 }'
+}
+
+xdotool windowfocus "$(xdotool search --sync --onlyvisible --name '^Pebble Cove Voyage$')" sleep 1 \
+    mousemove 1279 799 sleep 4
+echo "In front, untouched on the title: $(share_of_a_core)% of a core."
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')" sleep 1
+echo "In the background: $(share_of_a_core)% of a core."

@@ -1,4 +1,6 @@
-// Plays the whole day off screen at 1152 by 768, drawing every frame, and prints what it cost.
+// Plays the whole day off screen at 1152 by 768, drawing every frame, and prints what it cost. A frame's cost
+// is also given in full-screen blended layers, each a real one drawn whole, and the processor's time in
+// shares of a core while the scene plays at 60 frames a second, counting every thread.
 
 #include "tests/players/Players.h"
 
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <numeric>
 
 using nlohmann::json;
 
@@ -23,9 +26,12 @@ double percentile(std::vector<double> times, double fraction)
 void printRow(const std::string& scene, const json& times, double layer)
 {
     const double median = percentile(times.at("frames"), 0.5);
-    std::printf("%-24s %7.3f %8.2f %8.1f %8.2f %8.0f\n", scene.c_str(), percentile(times.at("logic"), 0.5),
-                median, median / layer, percentile(times.at("frames"), 0.99),
-                percentile(times.at("builds"), 1));
+    const std::vector<double> processor = times.at("processor");
+    const double perFrame = std::accumulate(processor.begin(), processor.end(), 0.0) /
+                            static_cast<double>(std::max<std::size_t>(processor.size(), 1));
+    std::printf("%-24s %7.3f %8.2f %8.2f %8.2f %8.0f %8.0f%%\n", scene.c_str(),
+                percentile(times.at("logic"), 0.5), median, median / layer,
+                percentile(times.at("frames"), 0.99), percentile(times.at("builds"), 1), perFrame * 60 / 10);
 }
 
 void benchmark()
@@ -44,7 +50,8 @@ void benchmark()
 
     playTheDay(game);
     const json timings = ask("timings");
-    std::printf("%-24s %7s %8s %8s %8s %8s\n", "ms", "logic", "median", "=layers", "99th", "build");
+    std::printf("%-24s %7s %8s %8s %8s %8s %9s\n", "ms", "logic", "median", "=layers", "99th", "build",
+                "cores");
     for (const char* screen : {"MainScreen", "LevelScreen"})
         printRow(screen, timings.at(screen), layer);
     for (const Phase& phase : kDay)

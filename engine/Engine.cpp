@@ -63,6 +63,11 @@ Director& director()
     return running->director;
 }
 
+Renderer& renderer()
+{
+    return running->renderer;
+}
+
 Engine::Engine(Host& host)
 {
     runningHost = &host;

@@ -3,20 +3,29 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureUploader.h"
 
-#include <GLES2/gl2.h>
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <GLES3/gl3.h>
+// After the core, whose types the extensions use.
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kTexel, kColour };
+enum Attribute : GLuint { kPosition, kTexel, kColour, kDepth };
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 position;
+attribute float depth;
 attribute vec2 texel;
 attribute vec4 colour;
 varying vec2 at;
 varying lowp vec4 tint;
-void main() { gl_Position = vec4(position, 0.0, 1.0); at = texel; tint = colour; })";
+void main() { gl_Position = vec4(position, depth, 1.0); at = texel; tint = colour; })";
 
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -29,10 +38,31 @@ varying vec2 at;
 varying lowp vec4 tint;
 void main() { gl_FragColor = texture2D(picture, at) * tint; })";
 
+// Damage is counted in squares of this many pixels a side.
+constexpr int kTile = 16;
+// Each area redrawn is a pass over the frame's quads; past this many, joining them costs less.
+constexpr std::size_t kMostAreas = 12;
+// The steps of a 16-bit depth buffer; each opaque quad takes one.
+constexpr int kDepthSteps = 65535;
+// The changed quads on top of a frame are drawn over the kept picture as it is shown, while they cover no
+// more than this many screens: beyond that, what they hide of each other is worth leaving out.
+constexpr float kMostScreensOnTop = 1.25F;
+
+// Gives the bound framebuffer a depth buffer of this size.
+GLuint attachDepth(int width, int height)
+{
+    GLuint depth = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    return depth;
+}
+
 // While it lives, drawing goes into a texture.
 class Redirection {
 public:
-    Redirection(GLuint texture, int width, int height)
+    Redirection(GLuint texture, int width, int height, bool withDepth = false)
     {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
         glGetIntegerv(GL_VIEWPORT, viewport_.data());
@@ -40,6 +70,8 @@ public:
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (withDepth)
+            depth_ = attachDepth(width, height);
         glViewport(0, 0, width, height);
     }
     Redirection(const Redirection&) = delete;
@@ -49,12 +81,14 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, previous_);
         glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
         glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &depth_);
     }
 
 private:
     GLint previous_ = 0;
     std::array<GLint, 4> viewport_{};
     GLuint framebuffer_ = 0;
+    GLuint depth_ = 0;
 };
 
 void attachShader(GLuint program, GLenum kind, const char* source)
@@ -66,7 +100,170 @@ void attachShader(GLuint program, GLenum kind, const char* source)
     glDeleteShader(shader);
 }
 
+bool hasExtension(std::string_view name)
+{
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    for (std::string_view rest = all ? all : ""; !rest.empty();) {
+        const std::size_t space = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, space) == name)
+            return true;
+        rest.remove_prefix(std::min(space + 1, rest.size()));
+    }
+    return false;
+}
+
+// The window depth that the opaque quad of this rank writes, as the vertex shader is given it.
+float depthOf(int rank)
+{
+    return 2 * static_cast<float>(kDepthSteps - rank) / kDepthSteps - 1;
+}
+
 } // namespace
+
+// Where the kept picture must be redrawn: squares of the surface, handed out as a few rectangles.
+class Renderer::Damage {
+public:
+    Damage(int width, int height)
+        : width_(width), height_(height), columns_((width + kTile - 1) / kTile),
+          rows_((height + kTile - 1) / kTile), tiles_(static_cast<std::size_t>(columns_) * rows_)
+    {
+    }
+
+    void add(const Box& box)
+    {
+        const int left = std::max(box.left, 0) / kTile;
+        const int right = std::min((std::max(box.right, 0) + kTile - 1) / kTile, columns_);
+        const int bottom = std::max(box.bottom, 0) / kTile;
+        const int top = std::min((std::max(box.top, 0) + kTile - 1) / kTile, rows_);
+        for (int row = bottom; row < top; ++row)
+            std::fill(tiles_.begin() + row * columns_ + left,
+                      tiles_.begin() + row * columns_ + std::max(left, right), true);
+    }
+    void addAll() { std::fill(tiles_.begin(), tiles_.end(), true); }
+
+    std::vector<Box> areas() const
+    {
+        std::vector<Box> areas;
+        std::vector<std::size_t> open; // those that reach the row below this one
+        for (int row = 0; row < rows_; ++row) {
+            std::vector<std::size_t> reaching;
+            for (int first = 0, end = 0; first < columns_; first = end) {
+                end = first + 1;
+                if (!tiles_[row * columns_ + first])
+                    continue;
+                while (end < columns_ && tiles_[row * columns_ + end])
+                    ++end;
+                const Box run{first, row, end, row + 1};
+                const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+                    return areas[index].left == run.left && areas[index].right == run.right;
+                });
+                reaching.push_back(above == open.end() ? areas.size() : *above);
+                if (above == open.end())
+                    areas.push_back(run);
+                else
+                    areas[*above].top = run.top;
+            }
+            open = std::move(reaching);
+        }
+        while (areas.size() > kMostAreas)
+            joinCheapestPair(areas);
+        for (Box& area : areas)
+            area = {area.left * kTile, area.bottom * kTile, std::min(area.right * kTile, width_),
+                    std::min(area.top * kTile, height_)};
+        return areas;
+    }
+
+private:
+    static Box united(const Box& one, const Box& other)
+    {
+        return {std::min(one.left, other.left), std::min(one.bottom, other.bottom),
+                std::max(one.right, other.right), std::max(one.top, other.top)};
+    }
+    static void joinCheapestPair(std::vector<Box>& areas)
+    {
+        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        long leastAdded = std::numeric_limits<long>::max();
+        for (std::size_t one = 0; one < areas.size(); ++one) {
+            for (std::size_t other = one + 1; other < areas.size(); ++other) {
+                const long added =
+                    united(areas[one], areas[other]).area() - areas[one].area() - areas[other].area();
+                if (added < leastAdded) {
+                    leastAdded = added;
+                    cheapest = {one, other};
+                }
+            }
+        }
+        areas[cheapest.first] = united(areas[cheapest.first], areas[cheapest.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    }
+
+    int width_;
+    int height_;
+    int columns_;
+    int rows_;
+    std::vector<bool> tiles_;
+};
+
+bool Renderer::Quad::drawsAs(const Quad& other) const
+{
+    return pixels == other.pixels && batch.blended == other.batch.blended &&
+           batch.level == other.batch.level && corners == other.corners;
+}
+
+std::size_t Renderer::Quad::hash() const
+{
+    std::uint64_t hash = 14695981039346656037ULL ^ pixels ^ (static_cast<std::uint64_t>(batch.level) << 56U) ^
+                         (batch.blended ? 1ULL << 63U : 0);
+    std::array<unsigned char, sizeof corners> bytes{};
+    std::memcpy(bytes.data(), corners.data(), sizeof corners);
+    for (const unsigned char byte : bytes)
+        hash = (hash ^ byte) * 1099511628211ULL;
+    return static_cast<std::size_t>(hash);
+}
+
+std::vector<bool> Renderer::pair(std::span<const Quad> before, std::span<const Quad> now, Damage* damage)
+{
+    struct Places {
+        std::vector<std::size_t> indices; // in `before`, in order
+        std::size_t next = 0;             // the first that may still be paired
+    };
+    std::unordered_map<std::size_t, Places> places;
+    places.reserve(before.size());
+    for (std::size_t index = 0; index < before.size(); ++index)
+        places[before[index].hash()].indices.push_back(index);
+
+    std::vector<bool> pairedBefore(before.size());
+    std::vector<bool> paired(now.size());
+    std::size_t after = 0; // pairs keep their order, so each is found after the last
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const auto found = places.find(now[index].hash());
+        if (found == places.end())
+            continue;
+        Places& candidates = found->second;
+        while (candidates.next < candidates.indices.size() && candidates.indices[candidates.next] < after)
+            ++candidates.next;
+        for (std::size_t next = candidates.next; next < candidates.indices.size(); ++next) {
+            const std::size_t earlier = candidates.indices[next];
+            if (before[earlier].drawsAs(now[index])) {
+                pairedBefore[earlier] = paired[index] = true;
+                after = earlier + 1;
+                candidates.next = next + 1;
+                break;
+            }
+        }
+    }
+    if (damage) {
+        for (std::size_t index = 0; index < before.size(); ++index) {
+            if (!pairedBefore[index])
+                damage->add(before[index].box);
+        }
+        for (std::size_t index = 0; index < now.size(); ++index) {
+            if (!paired[index])
+                damage->add(now[index].box);
+        }
+    }
+    return paired;
+}
 
 Renderer::Renderer(TextureCache& cache)
     : uploader_(std::make_unique<TextureUploader>(cache)),
@@ -80,6 +277,8 @@ Renderer::~Renderer() = default;
 void Renderer::contextLost()
 {
     program_ = 0;
+    kept_ = {};
+    shown_.clear();
     uploader_->contextLost();
 }
 
@@ -91,31 +290,93 @@ void Renderer::createProgram()
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kTexel, "texel");
     glBindAttribLocation(program_, kColour, "colour");
+    glBindAttribLocation(program_, kDepth, "depth");
     glLinkProgram(program_);
     GLint linked = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE)
         logLine("The drawing program could not be built; nothing will be seen.");
+
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    canBlit_ = version && std::string_view(version).starts_with("OpenGL ES 3");
+    // Kept upside down, the picture is laid out in memory as a window is, and a software renderer copies it
+    // to the window in one piece.
+    setClipOrigin_ =
+        hasExtension("GL_EXT_clip_control")
+            ? reinterpret_cast<void (*)(unsigned, unsigned)>(eglGetProcAddress("glClipControlEXT"))
+            : nullptr;
 }
 
-void Renderer::drawFrame(int width, int height, Size design, const std::function<void()>& paint)
+void Renderer::begin(int width, int height, Size design)
 {
     if (program_ == 0)
         createProgram();
     uploader_->synchronise();
     screen_ = {0, 0, design.width, design.height};
     pixelsPerUnit_ = {static_cast<float>(width) / design.width, static_cast<float>(height) / design.height};
+    surface_ = {0, 0, width, height};
+    frame_.clear();
 
     glUseProgram(program_);
-    glViewport(0, 0, width, height);
     glDisable(GL_DITHER);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GLuint attribute : {kPosition, kTexel, kColour})
+    glClearColor(0, 0, 0, 1);
+    for (const GLuint attribute : {kPosition, kTexel, kColour, kDepth})
         glEnableVertexAttribArray(attribute);
+}
+
+void Renderer::drawFrame(int width, int height, Size design, const std::function<void()>& paint)
+{
+    begin(width, height, design);
     paint();
-    flush();
+    makeLevels(frame_);
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glViewport(0, 0, width, height);
+    if (!prepareKeptPicture(width, height)) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawInOrder(frame_);
+        shown_.clear();
+        return;
+    }
+
+    // What changed on top is drawn over the kept picture as it is shown, so that nothing under it is redrawn.
+    const std::vector<bool> same = pair(shown_, frame_, nullptr);
+    std::size_t below = frame_.size();
+    long onTop = 0;
+    while (below > 0 && !same[below - 1])
+        onTop += frame_[--below].box.area();
+    if (static_cast<float>(onTop) > kMostScreensOnTop * static_cast<float>(surface_.area()))
+        below = frame_.size();
+
+    const std::span<const Quad> kept = std::span<const Quad>(frame_).first(below);
+    Damage damage(width, height);
+    if (kept_.isWhole)
+        pair(kept_.quads, kept, &damage);
+    else
+        damage.addAll();
+    redrawKeptPicture(kept, damage);
+    kept_.quads.assign(kept.begin(), kept.end());
+    kept_.isWhole = true;
+
+    const bool onTopAtAll = below < frame_.size();
+    if (onTopAtAll)
+        drawOnTop(std::span<const Quad>(frame_).subspan(below));
+    copy(onTopAtAll ? kept_.whole : kept_.below, target, true);
+    std::swap(shown_, frame_);
+}
+
+void Renderer::drawWholeFrame(int width, int height, Size design, const std::function<void()>& paint)
+{
+    begin(width, height, design);
+    paint();
+    makeLevels(frame_);
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawInOrder(frame_);
+    frame_.clear();
 }
 
 Image Renderer::drawImage(int width, int height, Size design, const std::function<void()>& paint)
@@ -123,10 +384,18 @@ Image Renderer::drawImage(int width, int height, Size design, const std::functio
     GLuint texture = 0;
     glGenTextures(1, &texture);
     Image image;
-    if (const Redirection intoPicture(texture, width, height);
+    if (const Redirection intoPicture(texture, width, height, true);
         glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        drawFrame(width, height, design, paint);
-        image = readPixels(width, height);
+        begin(width, height, design);
+        paint();
+        makeLevels(frame_);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // As the kept picture is drawn, so that a frame drawn whole is the one shown.
+        setPictureOrigin(true);
+        drawInOrder(frame_);
+        setPictureOrigin(false);
+        frame_.clear();
+        image = readPixels(width, height, setClipOrigin_ == nullptr);
     } else {
         logLine("A picture of %d by %d cannot be drawn.", width, height);
     }
@@ -134,11 +403,11 @@ Image Renderer::drawImage(int width, int height, Size design, const std::functio
     return image;
 }
 
-Image Renderer::readPixels(int width, int height)
+Image Renderer::readPixels(int width, int height, bool bottomUp)
 {
     Image image{width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height)};
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int y = 0; y < height / 2; ++y)
+    for (int y = 0; bottomUp && y < height / 2; ++y)
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
     for (Colour& pixel : image.pixels)
         pixel.a = 255;
@@ -201,8 +470,17 @@ void Renderer::addLevel(Texture& texture)
     const Redirection intoLevel(texture.glNames_[level], halved(texture.size().width),
                                 halved(texture.size().height));
     constexpr Vertex kCovering[] = {{{-1, -1}, {0, 0}, {}}, {{3, -1}, {2, 0}, {}}, {{-1, 3}, {0, 2}, {}}};
+    constexpr float kDepths[] = {0, 0, 0};
     glDisable(GL_BLEND);
-    drawTriangles(texture.glNames_[level - 1], kCovering);
+    drawTriangles(texture.glNames_[level - 1], kCovering, kDepths);
+}
+
+void Renderer::makeLevels(std::span<const Quad> quads)
+{
+    for (const Quad& quad : quads) {
+        while (quad.batch.texture->levelsReady_ <= quad.batch.level)
+            addLevel(*quad.batch.texture);
+    }
 }
 
 void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,
@@ -210,42 +488,228 @@ void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& targe
 {
     if (!transform(target).intersects(screen_))
         return;
-    if (batch != batch_) {
-        flush();
-        batch_ = batch;
-    }
     const Size size = batch.texture->size();
     const Colour colour = tint.premultiplied();
+    Quad quad;
+    quad.batch = batch;
+    quad.pixels = batch.texture->serial_;
+    Vec2 lowest{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 highest{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     const auto corner = [&](float x, float y, float u, float v) {
         const Vec2 point = transform(Vec2{x, y});
+        lowest = {std::min(lowest.x, point.x), std::min(lowest.y, point.y)};
+        highest = {std::max(highest.x, point.x), std::max(highest.y, point.y)};
         return Vertex{{point.x * 2 / screen_.width - 1, point.y * 2 / screen_.height - 1},
                       {u / size.width, v / size.height},
                       colour};
     };
-    const Vertex lowLeft = corner(target.x, target.y, source.x, source.top());
-    const Vertex lowRight = corner(target.right(), target.y, source.right(), source.top());
-    const Vertex topLeft = corner(target.x, target.top(), source.x, source.y);
-    const Vertex topRight = corner(target.right(), target.top(), source.right(), source.y);
+    quad.corners = {corner(target.x, target.y, source.x, source.top()),
+                    corner(target.right(), target.y, source.right(), source.top()),
+                    corner(target.x, target.top(), source.x, source.y),
+                    corner(target.right(), target.top(), source.right(), source.y)};
+    // A pixel of margin all round, for rounding.
+    const auto pixel = [](float at, float perUnit, auto round) {
+        return static_cast<int>(std::clamp(round(at * perUnit), -1e6F, 1e6F));
+    };
+    const auto down = [](float value) { return std::floor(value); };
+    const auto up = [](float value) { return std::ceil(value); };
+    quad.box = {std::max(pixel(lowest.x, pixelsPerUnit_.x, down) - 1, surface_.left),
+                std::max(pixel(lowest.y, pixelsPerUnit_.y, down) - 1, surface_.bottom),
+                std::min(pixel(highest.x, pixelsPerUnit_.x, up) + 1, surface_.right),
+                std::min(pixel(highest.y, pixelsPerUnit_.y, up) + 1, surface_.top)};
+    if (quad.box.right > quad.box.left && quad.box.top > quad.box.bottom)
+        frame_.push_back(quad);
+}
+
+bool Renderer::prepareKeptPicture(int width, int height)
+{
+    if (kept_.below.framebuffer != 0 && kept_.width == width && kept_.height == height)
+        return true;
+    dropKeptPicture();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    if (std::max(width, height) > std::min(largest, largestTexture))
+        return false;
+    kept_.width = width;
+    kept_.height = height;
+    if (makePicture(kept_.below) && makePicture(kept_.whole))
+        return true;
+    logLine("No picture can be kept between frames; each is drawn whole.");
+    dropKeptPicture();
+    return false;
+}
+
+// Each has a depth buffer, used or not: a software renderer draws some pictures by other means without.
+bool Renderer::makePicture(Picture& picture) const
+{
+    glGenTextures(1, &picture.texture);
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &picture.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    picture.depth = attachDepth(kept_.width, kept_.height);
+    // Laid out as windows usually are, it is copied to one without being taken apart.
+    const bool inWindowOrder = hasExtension("GL_EXT_texture_format_BGRA8888");
+    bool complete = false;
+    for (const GLenum format : {inWindowOrder ? GL_BGRA_EXT : GL_RGBA, GL_RGBA}) {
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), kept_.width, kept_.height, 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete)
+            break;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
+}
+
+void Renderer::dropKeptPicture()
+{
+    for (Picture* picture : {&kept_.below, &kept_.whole}) {
+        glDeleteFramebuffers(1, &picture->framebuffer);
+        glDeleteRenderbuffers(1, &picture->depth);
+        glDeleteTextures(1, &picture->texture);
+    }
+    kept_ = {};
+}
+
+void Renderer::setPictureOrigin(bool upperLeft)
+{
+    if (setClipOrigin_)
+        setClipOrigin_(upperLeft ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+}
+
+void Renderer::redrawKeptPicture(std::span<const Quad> quads, const Damage& damage)
+{
+    const std::vector<Box> areas = damage.areas();
+    if (areas.empty())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
+    setPictureOrigin(true);
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(1);
+    for (const Box& area : areas) {
+        const int bottom = setClipOrigin_ ? kept_.height - area.top : area.bottom;
+        glScissor(area.left, bottom, area.right - area.left, area.top - area.bottom);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawFrontToBack(quads, area);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    setPictureOrigin(false);
+}
+
+void Renderer::drawOnTop(std::span<const Quad> quads)
+{
+    copy(kept_.below, static_cast<int>(kept_.whole.framebuffer), false);
+    setPictureOrigin(true);
+    drawInOrder(quads);
+    setPictureOrigin(false);
+}
+
+void Renderer::copy(const Picture& picture, int framebuffer, bool intoWindow)
+{
+    const bool upsideDown = intoWindow && setClipOrigin_;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    if (canBlit_ && samples == 0) {
+        const int top = upsideDown ? 0 : kept_.height;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+        glBlitFramebuffer(0, 0, kept_.width, kept_.height, 0, kept_.height - top, kept_.width, top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        return;
+    }
+    // Each pixel takes its texel as it is.
+    const float bottom = upsideDown ? 1 : 0;
+    const float farTop = upsideDown ? -1 : 2;
+    const Vertex covering[] = {
+        {{-1, -1}, {0, bottom}, {}}, {{3, -1}, {2, bottom}, {}}, {{-1, 3}, {0, farTop}, {}}};
+    constexpr float kDepths[] = {0, 0, 0};
+    glDisable(GL_BLEND);
+    drawTriangles(picture.texture, covering, kDepths);
+}
+
+void Renderer::drawInOrder(std::span<const Quad> quads)
+{
+    for (const Quad& quad : quads)
+        emit(quad, 0);
+    flush();
+}
+
+// Opaque quads first, the one on top first, each where none above it has been drawn; then the blended ones in
+// order, where no opaque one lies above them.
+void Renderer::drawFrontToBack(std::span<const Quad> quads, const Box& area)
+{
+    const auto opaque = std::ranges::count(quads, false, [](const Quad& quad) { return quad.batch.blended; });
+    if (opaque >= kDepthSteps) {
+        drawInOrder(quads);
+        return;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    // The lowest opaque quad has rank 1, and the clear depth is rank 0.
+    auto rank = static_cast<int>(opaque);
+    for (auto on = quads.rbegin(); on != quads.rend(); ++on) {
+        const Quad& quad = *on;
+        if (quad.batch.blended)
+            continue;
+        if (quad.box.intersects(area))
+            emit(quad, depthOf(rank));
+        --rank;
+    }
+    flush();
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    for (const Quad& quad : quads) {
+        if (!quad.batch.blended)
+            ++rank;
+        else if (quad.box.intersects(area))
+            emit(quad, depthOf(rank));
+    }
+    flush();
+}
+
+void Renderer::emit(const Quad& quad, float depth)
+{
+    if (quad.batch != batch_) {
+        flush();
+        batch_ = quad.batch;
+    }
+    const auto& [lowLeft, lowRight, topLeft, topRight] = quad.corners;
     vertices_.insert(vertices_.end(), {lowLeft, lowRight, topLeft, topLeft, lowRight, topRight});
+    depths_.insert(depths_.end(), 6, depth);
 }
 
 void Renderer::flush()
 {
     if (vertices_.empty())
         return;
-    while (batch_.texture->levelsReady_ <= batch_.level)
-        addLevel(*batch_.texture);
     (batch_.blended ? glEnable : glDisable)(GL_BLEND);
-    drawTriangles(batch_.texture->glNames_[batch_.level], vertices_);
+    drawTriangles(batch_.texture->glNames_[batch_.level], vertices_, depths_);
     vertices_.clear();
+    depths_.clear();
 }
 
-void Renderer::drawTriangles(unsigned glName, std::span<const Vertex> vertices)
+void Renderer::drawTriangles(unsigned glName, std::span<const Vertex> vertices, std::span<const float> depths)
 {
     glBindTexture(GL_TEXTURE_2D, glName);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texel);
     glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].colour);
+    glVertexAttribPointer(kDepth, 1, GL_FLOAT, GL_FALSE, sizeof(float), depths.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -10,8 +11,11 @@ namespace engine {
 class TextureCache;
 class TextureUploader;
 
-// Draws pictures with OpenGL ES 2 into the host's current context, in as few batches as their order allows.
-// Transforms lead to design units; whatever is off screen or transparent is skipped.
+// Draws pictures with OpenGL ES 2 into the host's current context. A frame is first written down as a list of
+// quads. Only where that list differs from the last frame's is the picture the renderer keeps redrawn, and
+// there nothing is drawn under an opaque quad; the kept picture is then copied whole to the host, so a host
+// whose back buffer is lost at each swap still gets a whole frame. Transforms lead to design units; whatever
+// is off screen or transparent is skipped.
 class Renderer {
 public:
     explicit Renderer(TextureCache& cache);
@@ -19,10 +23,12 @@ public:
 
     // Draws one frame of `width` by `height` pixels into the bound framebuffer, stretching `design` over it.
     void drawFrame(int width, int height, Size design, const std::function<void()>& paint);
-    // The same into a new picture.
+    // The same, but whole and in order, leaving the kept picture as it is: what every frame must match.
+    void drawWholeFrame(int width, int height, Size design, const std::function<void()>& paint);
+    // Draws the whole of it into a new picture, in order and as the kept picture is drawn.
     Image drawImage(int width, int height, Size design, const std::function<void()>& paint);
-    // What the bound framebuffer holds.
-    static Image readPixels(int width, int height);
+    // What the bound framebuffer holds; its rows run from the bottom unless drawn with the pictures' origin.
+    static Image readPixels(int width, int height, bool bottomUp = true);
     // The old context is gone with all that was in it.
     void contextLost();
 
@@ -39,6 +45,8 @@ private:
         Vec2 position;
         Vec2 texel;
         Colour colour;
+
+        bool operator==(const Vertex&) const = default;
     };
     struct Batch {
         Texture* texture = nullptr;
@@ -47,22 +55,90 @@ private:
 
         bool operator==(const Batch&) const = default;
     };
+    // Pixels of the surface, counted from its lower left corner; right and top are outside.
+    struct Box {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
 
+        bool intersects(const Box& other) const
+        {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+        long area() const { return static_cast<long>(right - left) * (top - bottom); }
+    };
+    // One textured rectangle of a frame, as it was asked for.
+    struct Quad {
+        Batch batch;
+        std::uint64_t pixels = 0; // the texture's serial: the pointer may be stale in an earlier frame
+        std::array<Vertex, 4> corners{};
+        Box box; // every pixel it may touch
+
+        // Whether it draws exactly what `other` draws.
+        bool drawsAs(const Quad& other) const;
+        std::size_t hash() const;
+    };
+    // A picture of the surface's size that can be drawn into.
+    struct Picture {
+        unsigned texture = 0;
+        unsigned depth = 0;
+        unsigned framebuffer = 0;
+    };
+    // What frames are drawn into before they are shown.
+    struct KeptPicture {
+        Picture below; // what the last frame showed, but for what was changing on top
+        Picture whole; // that with what was on top drawn over it
+        int width = 0;
+        int height = 0;
+        std::vector<Quad> quads; // what `below` shows, if it is whole
+        bool isWhole = false;
+    };
+    class Damage;
+
+    // Pairs the quads of `now` with those of `before` that draw the same, keeping their order, and tells
+    // which found a pair. Those left without one, on either side, are damage.
+    static std::vector<bool> pair(std::span<const Quad> before, std::span<const Quad> now, Damage* damage);
     void createProgram();
+    void begin(int width, int height, Size design);
     void addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,
                  Colour tint);
     int levelFor(const Transform& transform, Vec2 unitsPerTexel) const;
     static void addLevel(Texture& texture);
-    static void drawTriangles(unsigned glName, std::span<const Vertex> vertices);
+    void makeLevels(std::span<const Quad> quads);
+    bool prepareKeptPicture(int width, int height);
+    bool makePicture(Picture& picture) const;
+    void dropKeptPicture();
+    void redrawKeptPicture(std::span<const Quad> quads, const Damage& damage);
+    void drawOnTop(std::span<const Quad> quads);
+    // Copies all of one picture into the bound framebuffer, upside down if the pictures are kept so.
+    void copy(const Picture& picture, int framebuffer, bool intoWindow);
+    void setPictureOrigin(bool upperLeft);
+    // Draws in order, as the quads say, without looking at what covers what.
+    void drawInOrder(std::span<const Quad> quads);
+    void drawFrontToBack(std::span<const Quad> quads, const Box& area);
+    void emit(const Quad& quad, float depth);
+    static void drawTriangles(unsigned glName, std::span<const Vertex> vertices,
+                              std::span<const float> depths);
     void flush();
 
     std::unique_ptr<TextureUploader> uploader_;
     TexturePtr white_;
     unsigned program_ = 0;
+    bool canBlit_ = false;
+    void (*setClipOrigin_)(unsigned origin, unsigned depth) = nullptr;
     Rect screen_;
     Vec2 pixelsPerUnit_;
+    Box surface_;
+    std::vector<Quad> frame_;
+    std::vector<Quad> shown_; // all that the last frame drew
+    KeptPicture kept_;
     Batch batch_;
     std::vector<Vertex> vertices_;
+    std::vector<float> depths_;
 };
+
+// The renderer of the running engine.
+Renderer& renderer();
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/render/Coverage.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,11 +45,21 @@ public:
 
 protected:
     // The source has new pixels to give.
-    void invalidate() { uploadedTo_ = 0; }
+    void invalidate()
+    {
+        uploadedTo_ = 0;
+        serial_ = nextSerial();
+    }
 
 private:
     friend class TextureUploader;
     friend class Renderer;
+
+    static std::uint64_t nextSerial()
+    {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
 
     // Level 0 is the picture, and each further one, made when it is first needed, is half the one before.
     static constexpr int kLevels = 5;
@@ -61,6 +73,8 @@ private:
     Levels glNames_{};
     int levelsReady_ = 0; // 0 when the pixels could not be had
     Coverage coverage_;
+    // Tells these pixels from those of any other texture, or of this one before it changed.
+    std::uint64_t serial_ = nextSerial();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -86,6 +86,22 @@ bool Director::saveImage(Node& node, Size size, const std::string& fileName)
     return !image.pixels.empty() && writePng(image, host().writableFolder() / fileName);
 }
 
+void Director::drawWhole(int width, int height)
+{
+    renderer_.drawWholeFrame(width, height, designSize_, [this] {
+        if (running_)
+            paint(*running_);
+    });
+}
+
+Image Director::picture(int width, int height)
+{
+    return renderer_.drawImage(width, height, designSize_, [this] {
+        if (running_)
+            paint(*running_);
+    });
+}
+
 void Director::paint(Node& node)
 {
     node.visitShown({}, [this](Node& shown, const Transform& toWorld) { shown.draw(renderer_, toWorld); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/image/Image.h"
 #include "engine/scene/Layer.h"
 
 #include <filesystem>
@@ -40,6 +41,10 @@ public:
     void draw(int width, int height);
     // Draws `node` into a picture of this size and saves it as a PNG in the writable folder.
     bool saveImage(Node& node, Size size, const std::string& fileName);
+    // Draws the running scene whole and in order, straight into the bound framebuffer.
+    void drawWhole(int width, int height);
+    // The same into a picture of this many pixels, as every frame must look.
+    Image picture(int width, int height);
 
 private:
     void switchScene();

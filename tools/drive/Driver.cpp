@@ -82,7 +82,8 @@ Driver::Options Driver::Options::parse(int count, char** arguments)
 }
 
 Driver::Driver(const Options& options)
-    : options_(options), context_(options.width, options.height), host_(options.host), engine_(host_)
+    : options_(options), context_(std::in_place, options.width, options.height), host_(options.host),
+      engine_(host_)
 {
     engine_.setSurfaceSize(options.width, options.height);
     engine_.launch(std::make_unique<AppDelegate>());
@@ -164,6 +165,13 @@ void Driver::draw()
 {
     engine_.draw();
     OffscreenContext::finish();
+}
+
+void Driver::replaceContext()
+{
+    context_.reset();
+    context_.emplace(options_.width, options_.height);
+    engine_.contextRecreated();
 }
 
 void Driver::shot(const std::string& file)

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <sstream>
 
 // The real game off screen on a stepped clock, played by commands of one line each.
@@ -33,6 +34,9 @@ protected:
     virtual void runFrame();
     void draw();
     void shot(const std::string& file);
+    // As when a host loses its drawing context with everything in it and makes a new one.
+    void replaceContext();
+    const Options& options() const { return options_; }
     // The class of the scene's layer, or "transition".
     static std::string nameOf(const engine::Scene& scene);
 
@@ -42,7 +46,7 @@ private:
     nlohmann::json state();
 
     Options options_;
-    OffscreenContext context_;
+    std::optional<OffscreenContext> context_;
     SteppedHost host_;
     engine::Engine engine_;
 };

@@ -43,3 +43,10 @@ void OffscreenContext::finish()
 {
     glFinish();
 }
+
+void OffscreenContext::scribble()
+{
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}

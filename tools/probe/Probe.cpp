@@ -1,6 +1,7 @@
 #include "tools/probe/Probe.h"
 
 #include "engine/All.h"
+#include "engine/render/Renderer.h"
 
 #include <chrono>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -21,6 +23,22 @@ double millisecondsOf(Work work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What the process has had of the processor, on all its threads.
+double processorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+std::string describe(Colour colour)
+{
+    return std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b);
 }
 
 double megabytes(const std::string& field)
@@ -53,6 +71,21 @@ json Probe::execute(const std::string& command, std::istringstream& words)
         return layerCost();
     if (command == "memory")
         return {{"resident", megabytes("VmRSS:")}, {"peak", megabytes("VmHWM:")}};
+    if (command == "check") {
+        const bool valid = static_cast<bool>(words >> checkEvery_) && checkEvery_ > 0;
+        std::getline(words >> std::ws, checkStem_);
+        return {{"ok", valid}};
+    }
+    if (command == "differences")
+        return {{"compared", compared_}, {"differing", differing_}, {"first", firstDifference_}};
+    if (command == "lose") {
+        loseEachFrame_ = true;
+        return {{"ok", true}};
+    }
+    if (command == "context") {
+        replaceContext();
+        return {{"ok", true}};
+    }
     if (command == "branch")
         return branch(words);
 
@@ -67,13 +100,19 @@ void Probe::runFrame()
 {
     const Scene* before = director().runningScene();
     const bool wasTransition = director().isInTransition();
+    const double processorBefore = processorMilliseconds();
     const double logic = std::exchange(inputMs_, 0) + millisecondsOf([this] { Driver::runFrame(); });
     ++frames_;
     if (filmEvery_ > 0 && frames_ % filmEvery_ == 0)
         shot(filmStem_ + std::to_string(10000 + ++filmed_).substr(1) + ".png");
+    if (checkEvery_ > 0) {
+        drawAndCompare();
+        return;
+    }
     if (drawEvery_ <= 0 || frames_ % drawEvery_ != 0)
         return;
     const double whole = logic + millisecondsOf([this] { draw(); });
+    const double processor = processorMilliseconds() - processorBefore;
     if (drawEvery_ != 1)
         return;
 
@@ -82,8 +121,47 @@ void Probe::runFrame()
         const auto* transition = dynamic_cast<const Transition*>(scene);
         timings_[nameOf(transition ? *transition->incoming() : *scene)].builds.push_back(whole);
     } else {
-        timings_[nameOf(*scene)].logic.push_back(logic);
-        timings_[nameOf(*scene)].frames.push_back(whole);
+        Timings& times = timings_[nameOf(*scene)];
+        times.logic.push_back(logic);
+        times.frames.push_back(whole);
+        times.processor.push_back(processor);
+    }
+}
+
+void Probe::drawWhole()
+{
+    director().drawWhole(options().width, options().height);
+    OffscreenContext::finish();
+}
+
+// Every frame is drawn on what the one before left, so that damage adds up as it does in a window.
+void Probe::drawAndCompare()
+{
+    if (frames_ % checkEvery_ != 0) {
+        if (loseEachFrame_)
+            OffscreenContext::scribble();
+        draw();
+        return;
+    }
+    const int width = options().width;
+    const int height = options().height;
+    if (loseEachFrame_)
+        OffscreenContext::scribble();
+    draw();
+    const Image shown = Renderer::readPixels(width, height);
+    const Image whole = director().picture(width, height);
+    ++compared_;
+    const auto difference = std::ranges::mismatch(shown.pixels, whole.pixels).in1;
+    if (difference == shown.pixels.end() || differing_++ > 0)
+        return;
+    const auto index = static_cast<int>(difference - shown.pixels.begin());
+    firstDifference_ = "frame " + std::to_string(frames_) + " of " + nameOf(*director().runningScene()) +
+                       ", pixel " + std::to_string(index % width) + " " + std::to_string(index / width) +
+                       " from the top left: " + describe(*difference) + " shown, " +
+                       describe(whole.pixels[index]) + " drawn whole";
+    if (!checkStem_.empty()) {
+        writePng(shown, checkStem_ + "-shown.png");
+        writePng(whole, checkStem_ + "-whole.png");
     }
 }
 
@@ -126,16 +204,21 @@ json Probe::takeTimings()
 {
     json answer = json::object();
     for (const auto& [scene, times] : std::exchange(timings_, {}))
-        answer[scene] = {{"logic", times.logic}, {"frames", times.frames}, {"builds", times.builds}};
+        answer[scene] = {{"logic", times.logic},
+                         {"frames", times.frames},
+                         {"builds", times.builds},
+                         {"processor", times.processor}};
     return answer;
 }
 
+// Measured on frames drawn whole and in order, so that the unit does not shrink with the work it measures.
 double Probe::layerCost()
 {
     constexpr int kLayers = 10;
+
     const auto medianFrame = [this] {
         std::vector<double> times(41);
-        std::ranges::generate(times, [this] { return millisecondsOf([this] { draw(); }); });
+        std::ranges::generate(times, [this] { return millisecondsOf([this] { drawWhole(); }); });
         std::ranges::sort(times);
         return times[times.size() / 2];
     };
@@ -148,5 +231,6 @@ double Probe::layerCost()
     }
     const double with = medianFrame();
     veils->removeFromParent();
+
     return (with - without) / kLayers;
 }
