@@ -16,16 +16,15 @@
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kTexel, kColour, kDepth };
+enum Attribute : GLuint { kPosition, kTexel, kColour };
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 position;
-attribute float depth;
 attribute vec2 texel;
 attribute vec4 colour;
 varying vec2 at;
 varying lowp vec4 tint;
-void main() { gl_Position = vec4(position, depth, 1.0); at = texel; tint = colour; })";
+void main() { gl_Position = vec4(position, 0.0, 1.0); at = texel; tint = colour; })";
 
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -42,13 +41,12 @@ void main() { gl_FragColor = texture2D(picture, at) * tint; })";
 constexpr int kTile = 16;
 // Each area redrawn is a pass over the frame's quads; past this many, joining them costs less.
 constexpr std::size_t kMostAreas = 12;
-// The steps of a 16-bit depth buffer; each opaque quad takes one.
-constexpr int kDepthSteps = 65535;
 // The changed quads on top of a frame are drawn over the kept picture as it is shown, while they cover no
 // more than this many screens: beyond that, what they hide of each other is worth leaving out.
 constexpr float kMostScreensOnTop = 1.25F;
 
-// Gives the bound framebuffer a depth buffer of this size.
+// Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
+// ways to the same picture without one, and they round differently.
 GLuint attachDepth(int width, int height)
 {
     GLuint depth = 0;
@@ -62,15 +60,19 @@ GLuint attachDepth(int width, int height)
 // While it lives, drawing goes into a texture.
 class Redirection {
 public:
-    Redirection(GLuint texture, int width, int height, bool withDepth = false)
+    Redirection(GLuint texture, int width, int height, GLenum format = GL_RGBA)
     {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
         glGetIntegerv(GL_VIEWPORT, viewport_.data());
         TextureUploader::allocate(texture, width, height);
+        if (format != GL_RGBA) {
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        if (withDepth)
+        if (format != GL_RGBA)
             depth_ = attachDepth(width, height);
         glViewport(0, 0, width, height);
     }
@@ -110,12 +112,6 @@ bool hasExtension(std::string_view name)
         rest.remove_prefix(std::min(space + 1, rest.size()));
     }
     return false;
-}
-
-// The window depth that the opaque quad of this rank writes, as the vertex shader is given it.
-float depthOf(int rank)
-{
-    return 2 * static_cast<float>(kDepthSteps - rank) / kDepthSteps - 1;
 }
 
 } // namespace
@@ -290,7 +286,6 @@ void Renderer::createProgram()
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kTexel, "texel");
     glBindAttribLocation(program_, kColour, "colour");
-    glBindAttribLocation(program_, kDepth, "depth");
     glLinkProgram(program_);
     GLint linked = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
@@ -320,10 +315,9 @@ void Renderer::begin(int width, int height, Size design)
     glUseProgram(program_);
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
-    for (const GLuint attribute : {kPosition, kTexel, kColour, kDepth})
+    for (const GLuint attribute : {kPosition, kTexel, kColour})
         glEnableVertexAttribArray(attribute);
 }
 
@@ -384,7 +378,9 @@ Image Renderer::drawImage(int width, int height, Size design, const std::functio
     GLuint texture = 0;
     glGenTextures(1, &texture);
     Image image;
-    if (const Redirection intoPicture(texture, width, height, true);
+    // In the kept picture's format: a software renderer takes other ways to the same picture in another, and
+    // they round differently.
+    if (const Redirection intoPicture(texture, width, height, keptFormat());
         glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         begin(width, height, design);
         paint();
@@ -470,9 +466,8 @@ void Renderer::addLevel(Texture& texture)
     const Redirection intoLevel(texture.glNames_[level], halved(texture.size().width),
                                 halved(texture.size().height));
     constexpr Vertex kCovering[] = {{{-1, -1}, {0, 0}, {}}, {{3, -1}, {2, 0}, {}}, {{-1, 3}, {0, 2}, {}}};
-    constexpr float kDepths[] = {0, 0, 0};
     glDisable(GL_BLEND);
-    drawTriangles(texture.glNames_[level - 1], kCovering, kDepths);
+    drawTriangles(texture.glNames_[level - 1], kCovering);
 }
 
 void Renderer::makeLevels(std::span<const Quad> quads)
@@ -517,7 +512,13 @@ void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& targe
                 std::max(pixel(lowest.y, pixelsPerUnit_.y, down) - 1, surface_.bottom),
                 std::min(pixel(highest.x, pixelsPerUnit_.x, up) + 1, surface_.right),
                 std::min(pixel(highest.y, pixelsPerUnit_.y, up) + 1, surface_.top)};
-    if (quad.box.right > quad.box.left && quad.box.top > quad.box.bottom)
+    // A pixel is painted when its centre is inside, and a pixel's breadth leaves room for rounding.
+    if (!batch.blended) {
+        quad.inside = {pixel(lowest.x, pixelsPerUnit_.x, up) + 1, pixel(lowest.y, pixelsPerUnit_.y, up) + 1,
+                       pixel(highest.x, pixelsPerUnit_.x, down) - 1,
+                       pixel(highest.y, pixelsPerUnit_.y, down) - 1};
+    }
+    if (!quad.box.empty())
         frame_.push_back(quad);
 }
 
@@ -541,7 +542,6 @@ bool Renderer::prepareKeptPicture(int width, int height)
     return false;
 }
 
-// Each has a depth buffer, used or not: a software renderer draws some pictures by other means without.
 bool Renderer::makePicture(Picture& picture) const
 {
     glGenTextures(1, &picture.texture);
@@ -555,10 +555,8 @@ bool Renderer::makePicture(Picture& picture) const
     glGenFramebuffers(1, &picture.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     picture.depth = attachDepth(kept_.width, kept_.height);
-    // Laid out as windows usually are, it is copied to one without being taken apart.
-    const bool inWindowOrder = hasExtension("GL_EXT_texture_format_BGRA8888");
     bool complete = false;
-    for (const GLenum format : {inWindowOrder ? GL_BGRA_EXT : GL_RGBA, GL_RGBA}) {
+    for (const GLenum format : {keptFormat(), static_cast<GLenum>(GL_RGBA)}) {
         glBindTexture(GL_TEXTURE_2D, picture.texture);
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), kept_.width, kept_.height, 0, format,
                      GL_UNSIGNED_BYTE, nullptr);
@@ -569,6 +567,12 @@ bool Renderer::makePicture(Picture& picture) const
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     return complete;
+}
+
+// Laid out as windows usually are, a picture is copied to one without being taken apart.
+unsigned Renderer::keptFormat()
+{
+    return hasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
 }
 
 void Renderer::dropKeptPicture()
@@ -595,17 +599,13 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, const Damage& dama
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
     setPictureOrigin(true);
     glEnable(GL_SCISSOR_TEST);
-    glClearDepthf(1);
     for (const Box& area : areas) {
         const int bottom = setClipOrigin_ ? kept_.height - area.top : area.bottom;
         glScissor(area.left, bottom, area.right - area.left, area.top - area.bottom);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawFrontToBack(quads, area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawVisible(quads, area);
     }
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
     setPictureOrigin(false);
 }
 
@@ -636,53 +636,38 @@ void Renderer::copy(const Picture& picture, int framebuffer, bool intoWindow)
     const float farTop = upsideDown ? -1 : 2;
     const Vertex covering[] = {
         {{-1, -1}, {0, bottom}, {}}, {{3, -1}, {2, bottom}, {}}, {{-1, 3}, {0, farTop}, {}}};
-    constexpr float kDepths[] = {0, 0, 0};
     glDisable(GL_BLEND);
-    drawTriangles(picture.texture, covering, kDepths);
+    drawTriangles(picture.texture, covering);
 }
 
 void Renderer::drawInOrder(std::span<const Quad> quads)
 {
     for (const Quad& quad : quads)
-        emit(quad, 0);
+        emit(quad);
     flush();
 }
 
-// Opaque quads first, the one on top first, each where none above it has been drawn; then the blended ones in
-// order, where no opaque one lies above them.
-void Renderer::drawFrontToBack(std::span<const Quad> quads, const Box& area)
+// In order, but for what lies wholly under an opaque quad, which would only be drawn over.
+void Renderer::drawVisible(std::span<const Quad> quads, const Box& area)
 {
-    const auto opaque = std::ranges::count(quads, false, [](const Quad& quad) { return quad.batch.blended; });
-    if (opaque >= kDepthSteps) {
-        drawInOrder(quads);
-        return;
+    std::vector<bool> hidden(quads.size());
+    std::vector<Box> covers; // what opaque quads above hide of the area
+    for (std::size_t index = quads.size(); index-- > 0;) {
+        const Quad& quad = quads[index];
+        const Box seen = quad.box.clippedTo(area);
+        hidden[index] = seen.empty() ||
+                        std::ranges::any_of(covers, [&](const Box& cover) { return cover.contains(seen); });
+        if (!hidden[index] && !quad.inside.empty())
+            covers.push_back(quad.inside.clippedTo(area));
     }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    // The lowest opaque quad has rank 1, and the clear depth is rank 0.
-    auto rank = static_cast<int>(opaque);
-    for (auto on = quads.rbegin(); on != quads.rend(); ++on) {
-        const Quad& quad = *on;
-        if (quad.batch.blended)
-            continue;
-        if (quad.box.intersects(area))
-            emit(quad, depthOf(rank));
-        --rank;
-    }
-    flush();
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    for (const Quad& quad : quads) {
-        if (!quad.batch.blended)
-            ++rank;
-        else if (quad.box.intersects(area))
-            emit(quad, depthOf(rank));
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        if (!hidden[index])
+            emit(quads[index]);
     }
     flush();
 }
 
-void Renderer::emit(const Quad& quad, float depth)
+void Renderer::emit(const Quad& quad)
 {
     if (quad.batch != batch_) {
         flush();
@@ -690,7 +675,6 @@ void Renderer::emit(const Quad& quad, float depth)
     }
     const auto& [lowLeft, lowRight, topLeft, topRight] = quad.corners;
     vertices_.insert(vertices_.end(), {lowLeft, lowRight, topLeft, topLeft, lowRight, topRight});
-    depths_.insert(depths_.end(), 6, depth);
 }
 
 void Renderer::flush()
@@ -698,18 +682,16 @@ void Renderer::flush()
     if (vertices_.empty())
         return;
     (batch_.blended ? glEnable : glDisable)(GL_BLEND);
-    drawTriangles(batch_.texture->glNames_[batch_.level], vertices_, depths_);
+    drawTriangles(batch_.texture->glNames_[batch_.level], vertices_);
     vertices_.clear();
-    depths_.clear();
 }
 
-void Renderer::drawTriangles(unsigned glName, std::span<const Vertex> vertices, std::span<const float> depths)
+void Renderer::drawTriangles(unsigned glName, std::span<const Vertex> vertices)
 {
     glBindTexture(GL_TEXTURE_2D, glName);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texel);
     glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].colour);
-    glVertexAttribPointer(kDepth, 1, GL_FLOAT, GL_FALSE, sizeof(float), depths.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 

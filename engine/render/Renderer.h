@@ -62,9 +62,19 @@ private:
         int right = 0;
         int top = 0;
 
+        bool empty() const { return right <= left || top <= bottom; }
         bool intersects(const Box& other) const
         {
             return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+        bool contains(const Box& other) const
+        {
+            return left <= other.left && bottom <= other.bottom && other.right <= right && other.top <= top;
+        }
+        Box clippedTo(const Box& other) const
+        {
+            return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                    std::min(top, other.top)};
         }
         long area() const { return static_cast<long>(right - left) * (top - bottom); }
     };
@@ -73,7 +83,8 @@ private:
         Batch batch;
         std::uint64_t pixels = 0; // the texture's serial: the pointer may be stale in an earlier frame
         std::array<Vertex, 4> corners{};
-        Box box; // every pixel it may touch
+        Box box;    // every pixel it may touch
+        Box inside; // pixels that it paints over whatever is under them; none for a blended quad
 
         // Whether it draws exactly what `other` draws.
         bool drawsAs(const Quad& other) const;
@@ -108,6 +119,7 @@ private:
     void makeLevels(std::span<const Quad> quads);
     bool prepareKeptPicture(int width, int height);
     bool makePicture(Picture& picture) const;
+    static unsigned keptFormat();
     void dropKeptPicture();
     void redrawKeptPicture(std::span<const Quad> quads, const Damage& damage);
     void drawOnTop(std::span<const Quad> quads);
@@ -116,10 +128,9 @@ private:
     void setPictureOrigin(bool upperLeft);
     // Draws in order, as the quads say, without looking at what covers what.
     void drawInOrder(std::span<const Quad> quads);
-    void drawFrontToBack(std::span<const Quad> quads, const Box& area);
-    void emit(const Quad& quad, float depth);
-    static void drawTriangles(unsigned glName, std::span<const Vertex> vertices,
-                              std::span<const float> depths);
+    void drawVisible(std::span<const Quad> quads, const Box& area);
+    void emit(const Quad& quad);
+    static void drawTriangles(unsigned glName, std::span<const Vertex> vertices);
     void flush();
 
     std::unique_ptr<TextureUploader> uploader_;
@@ -135,7 +146,6 @@ private:
     KeptPicture kept_;
     Batch batch_;
     std::vector<Vertex> vertices_;
-    std::vector<float> depths_;
 };
 
 // The renderer of the running engine.

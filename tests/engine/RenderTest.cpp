@@ -92,6 +92,21 @@ TEST_F(Render, PicturesOutliveTheCacheAndTheContext)
     EXPECT_TRUE(shows({412, 484}, kRed));
 }
 
+TEST_F(Render, ASurfaceOfAnotherSizeGetsAWholeFrame)
+{
+    addFlag();
+    EXPECT_TRUE(shows({412, 484}, kRed));
+    running.setSurfaceSize(256, 96); // a quarter of the surface, from its lower left corner
+    running.draw();
+    const Image smaller = Renderer::readPixels(256, 96);
+    EXPECT_EQ(smaller.at(412 / 4, (768 - 484) / 8), kRed);
+    EXPECT_EQ(smaller.at(412 / 4, (768 - 284) / 8), kBlue);
+    EXPECT_EQ(smaller.at(100 / 4, (768 - 384) / 8), kBlack);
+    running.setSurfaceSize(512, 192);
+    EXPECT_TRUE(shows({412, 284}, kBlue));
+    EXPECT_TRUE(shows({100, 384}, kBlack));
+}
+
 TEST_F(Render, TheFadeGoesThroughBlack)
 {
     addFlag();
