@@ -63,8 +63,8 @@ TEST_P(DrawingTheDay, ShowsEachFrameAsItWouldBeDrawnWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, DrawingTheDay,
-                         testing::Values(Stretch{1, 2}, Stretch{3, 4}, Stretch{5, 6}, Stretch{7, 8},
-                                         Stretch{9, 10}, Stretch{11, 11}),
+                         testing::Values(Stretch{1, 2}, Stretch{3, 4}, Stretch{5, 6}, Stretch{7, 7},
+                                         Stretch{8, 8}, Stretch{9, 10}, Stretch{11, 11}),
                          [](const testing::TestParamInfo<Stretch>& stretch) {
                              return "From" + std::to_string(stretch.param.first) + "To" +
                                     std::to_string(stretch.param.last);
