@@ -50,6 +50,14 @@ void CoverageSurvey::addRow(int y, std::span<const Colour> row)
     }
 }
 
+void CoverageSurvey::add(const CoverageSurvey& other)
+{
+    for (std::size_t index = 0; index < cells_.size(); ++index) {
+        cells_[index].any |= other.cells_[index].any;
+        cells_[index].all &= other.cells_[index].all;
+    }
+}
+
 Coverage CoverageSurvey::result() const
 {
     const Kind solid =

@@ -19,6 +19,8 @@ public:
     CoverageSurvey(int width, int height);
 
     void addRow(int y, std::span<const Colour> row);
+    // Takes in what another survey of the same picture has seen of other rows.
+    void add(const CoverageSurvey& other);
     Coverage result() const;
 
 private:

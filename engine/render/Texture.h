@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,9 +19,19 @@ class Texture {
 public:
     // May be called on any thread, and may throw AssetError.
     using Source = std::function<RowReader()>;
+    // Rows from `top` down that can be had apart from the rest, so that the parts of a picture come at once.
+    struct Part {
+        int top = 0;
+        Source source;
+    };
 
+    // The parts, from the top down, start with the first row.
+    Texture(std::string name, Size size, std::vector<Part> parts)
+        : name_(std::move(name)), size_(size), parts_(std::move(parts))
+    {
+    }
     Texture(std::string name, Size size, Source source)
-        : name_(std::move(name)), size_(size), source_(std::move(source))
+        : Texture(std::move(name), size, {{0, std::move(source)}})
     {
     }
     Texture(std::string name, const Image& image)
@@ -56,7 +67,7 @@ private:
 
     std::string name_;
     Size size_;
-    Source source_;
+    std::vector<Part> parts_;
 
     unsigned uploadedTo_ = 0; // which drawing context holds the pixels; 0 for none
     Levels glNames_{};

@@ -34,28 +34,48 @@ struct TextureUploader::Handover {
     std::deque<Upload*> ready;
 };
 
-// One picture on its way to the context. A decoder fills one band at a time and waits while it is sent.
+// One part of a picture on its way to the context. A decoder fills one band at a time and waits while it is
+// sent.
 class TextureUploader::Upload {
 public:
-    Upload(TexturePtr texture, Handover& handover)
-        : texture_(std::move(texture)), width_(static_cast<int>(texture_->size().width)),
-          height_(static_cast<int>(texture_->size().height)), survey_(width_, height_), handover_(handover)
+    // Whatever is shared by the parts of one picture.
+    struct Picture {
+        TexturePtr texture;
+        CoverageSurvey survey;
+        int partsLeft = 0;
+        bool allocated = false;
+        std::string error;
+    };
+
+    Upload(std::shared_ptr<Picture> picture, std::size_t part, Handover& handover)
+        : picture_(std::move(picture)), width_(static_cast<int>(picture_->texture->size().width)),
+          survey_(width_, static_cast<int>(picture_->texture->size().height)), handover_(handover)
     {
+        const auto& parts = picture_->texture->parts_;
+        top_ = parts[part].top;
+        bottom_ = part + 1 < parts.size() ? parts[part + 1].top
+                                          : static_cast<int>(picture_->texture->size().height);
+        source_ = parts[part].source;
         // Here rather than on a decoder, whose own heap would keep the memory afterwards.
-        band_.reserve(static_cast<std::size_t>(std::min(bandRows(), height_)) * width_);
+        band_.reserve(static_cast<std::size_t>(std::min(bandRows(), bottom_ - top_)) * width_);
     }
 
     // On a decoder.
     void decode()
     {
         try {
-            readRows_ = texture_->source_();
-            for (; top_ < height_; top_ += rows_) {
-                rows_ = std::min(bandRows(), height_ - top_);
+            const RowReader readRows = source_();
+            for (; top_ < bottom_; top_ += rows_) {
+                rows_ = std::min(bandRows(), bottom_ - top_);
                 band_.resize(static_cast<std::size_t>(rows_) * width_);
+                readRows(band_);
                 for (int row = 0; row < rows_; ++row)
-                    prepare(top_ + row,
-                            std::span(band_).subspan(static_cast<std::size_t>(row) * width_, width_));
+                    survey_.addRow(top_ + row,
+                                   std::span(band_).subspan(static_cast<std::size_t>(row) * width_, width_));
+                for (Colour& pixel : band_) {
+                    if (pixel.a != 255)
+                        pixel = pixel.premultiplied();
+                }
                 post(true);
             }
         } catch (const std::exception& error) {
@@ -65,20 +85,40 @@ public:
         post(false);
     }
 
-    // On the engine's thread, for each band posted; false once the picture is done.
+    // On the engine's thread, for each band posted; false once the part is done.
     bool send()
     {
+        Picture& picture = *picture_;
         if (finished_) {
-            if (error_.empty()) {
-                texture_->coverage_ = survey_.result();
-                texture_->levelsReady_ = 1;
+            picture.survey.add(survey_);
+            if (picture.error.empty())
+                picture.error = error_;
+            if (--picture.partsLeft > 0)
+                return false;
+            if (picture.error.empty()) {
+                picture.texture->coverage_ = picture.survey.result();
+                picture.texture->levelsReady_ = 1;
             } else {
-                reportBadAsset(texture_->name(), error_);
+                reportBadAsset(picture.texture->name(), picture.error);
             }
             return false;
         }
-        glBindTexture(GL_TEXTURE_2D, texture_->glNames_[0]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top_, width_, rows_, GL_RGBA, GL_UNSIGNED_BYTE, band_.data());
+        if (!std::exchange(picture.allocated, true)) {
+            // Here rather than before decoding, for getting the memory takes about as long as a decoder's
+            // work.
+            const Size size = picture.texture->size();
+            try {
+                allocate(picture.texture->glNames_[0], static_cast<int>(size.width),
+                         static_cast<int>(size.height));
+            } catch (const AssetError& error) {
+                picture.error = error.what();
+            }
+        }
+        if (picture.error.empty()) {
+            glBindTexture(GL_TEXTURE_2D, picture.texture->glNames_[0]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top_, width_, rows_, GL_RGBA, GL_UNSIGNED_BYTE,
+                            band_.data());
+        }
         const std::scoped_lock lock(handover_.mutex);
         waiting_ = false;
         handover_.sent.notify_all();
@@ -87,16 +127,6 @@ public:
 
 private:
     int bandRows() const { return kBandPixels / width_ + 1; }
-
-    void prepare(int y, std::span<Colour> pixels)
-    {
-        readRows_(pixels);
-        survey_.addRow(y, pixels);
-        for (Colour& pixel : pixels) {
-            if (pixel.a != 255)
-                pixel = pixel.premultiplied();
-        }
-    }
 
     // Hands this over to the engine's thread, and waits until it has been sent if it is a band.
     void post(bool band)
@@ -108,12 +138,12 @@ private:
         handover_.sent.wait(lock, [this] { return !waiting_; });
     }
 
-    TexturePtr texture_;
+    std::shared_ptr<Picture> picture_; // touched on the engine's thread only
     int width_;
-    int height_;
     int top_ = 0;
+    int bottom_ = 0;
     int rows_ = 0;
-    RowReader readRows_;
+    Texture::Source source_;
     CoverageSurvey survey_;
     std::vector<Colour> band_;
     std::string error_;
@@ -160,21 +190,28 @@ void TextureUploader::upload(std::vector<TexturePtr> textures)
 {
     // The largest take longest, so they start first.
     std::ranges::stable_sort(textures, std::greater{}, [](const TexturePtr& texture) {
-        return texture->size().width * texture->size().height;
+        return texture->size().width * texture->size().height / static_cast<float>(texture->parts_.size());
     });
+    std::vector<std::pair<std::shared_ptr<Upload::Picture>, std::size_t>> parts;
+    for (TexturePtr& texture : textures) {
+        const Size size = texture->size();
+        const std::size_t count = texture->parts_.size();
+        auto picture = std::make_shared<Upload::Picture>(
+            Upload::Picture{std::move(texture),
+                            CoverageSurvey(static_cast<int>(size.width), static_cast<int>(size.height)),
+                            static_cast<int>(count),
+                            false,
+                            {}});
+        for (std::size_t part = 0; part < count; ++part)
+            parts.emplace_back(picture, part);
+    }
+
     // No more than the decoders can work on, so that only their bands take memory.
     std::list<Upload> underway;
-    auto next = textures.begin();
+    auto next = parts.begin();
     const auto start = [&] {
-        for (; next != textures.end() && underway.size() < decoders_.count(); ++next) {
-            try {
-                allocate((*next)->glNames_[0], static_cast<int>((*next)->size().width),
-                         static_cast<int>((*next)->size().height));
-            } catch (const AssetError& error) {
-                reportBadAsset((*next)->name(), error.what());
-                continue;
-            }
-            Upload& upload = underway.emplace_back(std::move(*next), *handover_);
+        for (; next != parts.end() && underway.size() < decoders_.count(); ++next) {
+            Upload& upload = underway.emplace_back(std::move(next->first), next->second, *handover_);
             decoders_.run([&upload] { upload.decode(); });
         }
     };

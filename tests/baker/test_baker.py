@@ -119,6 +119,28 @@ class BakerTest(unittest.TestCase):
                 self.assertIn(source, done.stderr)
                 self.assertIn(reason, done.stderr)
 
+    def test_a_large_picture_is_also_saved_in_strips_that_make_it_up(self):
+        from PIL import Image
+        field = ('<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">'
+                 '<linearGradient id="g"><stop offset="0" stop-color="red"/><stop offset="1" stop-opacity="0.2"/>'
+                 '</linearGradient><rect width="1100" height="1000" fill="url(#g)"/>'
+                 '<circle cx="550" cy="500" r="400" fill="blue" fill-opacity="0.5"/></svg>')
+        project = Project(self, {"pictures/room/field.svg": field, "pictures/room/dot.svg": DOT})
+        project.bake()
+        names = sorted(name for name in project.files() if name.startswith("field."))
+        self.assertEqual(names, ["field.png"] + [f"field.strip{index}.png" for index in range(3)])
+        self.assertNotIn("dot.strip0.png", project.files())
+        whole = Image.open(project.out / "field.png").convert("RGBA")
+        strips = [Image.open(project.out / name).convert("RGBA") for name in names[1:]]
+        joined = Image.new("RGBA", whole.size)
+        top = 0
+        for strip in strips:
+            self.assertEqual(strip.width, whole.width)
+            joined.paste(strip, (0, top))
+            top += strip.height
+        self.assertEqual(top, whole.height)
+        self.assertEqual(joined.tobytes(), whole.tobytes())
+
     def test_decoded_sounds_keep_to_their_marks(self):
         project = Project(self, {
             "sounds/voices.toml": script('"hurried.mp3" = ["kitten", 1.5, "It looks so beautiful from here!"]'),

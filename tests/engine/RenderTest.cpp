@@ -178,6 +178,49 @@ TEST_F(Render, ManyPicturesAtOnceArriveWholeAndADamagedOneAlone)
     EXPECT_EQ(stepped.missing, std::vector<std::string>{"picture 6.png"});
 }
 
+// A large picture baked also in strips is drawn from them when they make it up exactly, and else from itself.
+TEST_F(Render, APictureInStripsIsDrawnFromThemWhenTheyFit)
+{
+    constexpr Colour kGrey{128, 128, 128};
+    const auto write = [&](const std::string& file, int width, int height, Colour colour) {
+        writePng(Image{width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height, colour)},
+                 stepped.assetFolder() / file);
+    };
+    struct Case {
+        std::vector<int> stripHeights;
+        int stripWidth;
+        Colour top, bottom;
+    };
+    const Case cases[] = {
+        {{300, 300, 100}, 600, kRed, kBlue},
+        {{300, 300}, 600, kGrey, kGrey},      // too few rows
+        {{300, 300, 100}, 599, kGrey, kGrey}, // too narrow
+        {{700}, 600, kGrey, kGrey},           // one strip is no help
+    };
+    int picture = 0;
+    for (const auto& [heights, width, top, bottom] : cases) {
+        const std::string stem = "big " + std::to_string(++picture);
+        write(stem + ".png", 600, 700, kGrey);
+        for (std::size_t strip = 0; strip < heights.size(); ++strip)
+            write(stem + ".strip" + std::to_string(strip) + ".png", width, heights[strip],
+                  strip + 1 < heights.size() ? kRed : kBlue);
+        Sprite* sprite = stage->addChild(Sprite::create(stem + ".png"));
+        sprite->setPosition(512, 384);
+        EXPECT_TRUE(shows({512, 684}, top)) << stem;
+        EXPECT_TRUE(shows({512, 84}, bottom)) << stem;
+        sprite->removeFromParent();
+    }
+    EXPECT_TRUE(stepped.missing.empty());
+
+    write("damaged.png", 600, 700, kGrey);
+    for (const int strip : {0, 1})
+        write("damaged.strip" + std::to_string(strip) + ".png", 600, 350, kRed);
+    std::filesystem::resize_file(stepped.assetFolder() / "damaged.strip1.png", 60);
+    stage->addChild(Sprite::create("damaged.png"))->setPosition(512, 384);
+    EXPECT_TRUE(shows({512, 684}, kBlack));
+    EXPECT_EQ(stepped.missing, std::vector<std::string>{"damaged.png"});
+}
+
 TEST(Coverage, LeavesOutClearBordersAndBlendsOnlyEdges)
 {
     CoverageSurvey survey(1024, 1024);

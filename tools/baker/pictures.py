@@ -1,6 +1,8 @@
 """Bakes the drawings and drawing scripts under assets/pictures/; see assets/README.md."""
 
 import functools
+import io
+import struct
 import xml.etree.ElementTree as ET
 
 from . import svg
@@ -63,10 +65,29 @@ def _content(element, children=None):
     return group
 
 
+# A picture larger than two strips of this many pixels is also saved in strips, which the game decodes at once.
+_STRIP_PIXELS = 512 * 1024
+
+
 def _save(root, target):
     if target.exists():
         raise BakeError(f"{target.name} is drawn twice")
     if target.suffix == ".jpg":
         svg.render(root).convert("RGB").save(target, quality=93, subsampling=0)
     else:
-        target.write_bytes(svg.render_png(root))
+        png = svg.render_png(root)
+        target.write_bytes(png)
+        _save_strips(png, target)
+
+
+def _save_strips(png, target):
+    width, height = struct.unpack(">II", png[16:24])
+    if width * height <= 2 * _STRIP_PIXELS:
+        return
+    from PIL import Image  # slow to import, and most pictures never need it
+
+    picture = Image.open(io.BytesIO(png))
+    rows = -(-_STRIP_PIXELS // width)
+    for index, top in enumerate(range(0, height, rows)):
+        strip = picture.crop((0, top, width, min(top + rows, height)))
+        strip.save(target.with_name(f"{target.stem}.strip{index}.png"))
