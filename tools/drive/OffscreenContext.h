@@ -11,7 +11,8 @@ public:
 
     // Waits until all that was asked for has been drawn.
     static void finish();
-    // Fills the surface with a colour no frame has, as a back buffer that is lost at each swap may hold anything.
+    // Fills the surface with a colour no frame has, as a back buffer that is lost at each swap may hold
+    // anything.
     static void scribble();
 
 private:
