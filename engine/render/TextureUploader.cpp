@@ -29,13 +29,27 @@ void returnFreedMemory()
 
 } // namespace
 
-// Whatever is shared by the parts of one picture. Touched on the engine's thread only.
+// Whatever is shared by the parts of one picture.
 struct TextureUploader::Picture {
+    Picture(TexturePtr picture, int parts)
+        : texture(std::move(picture)),
+          survey(static_cast<int>(texture->size().width), static_cast<int>(texture->size().height)),
+          partsLeft(parts)
+    {
+    }
+
+    // On the engine's thread.
     TexturePtr texture;
-    CoverageSurvey survey;
-    int partsLeft = 0;
     bool allocated = false;
     std::string error;
+
+    // What the decoders find, each adding to it in turn; the last of them works the coverage out, so that the
+    // engine's thread need not.
+    std::mutex mutex;
+    CoverageSurvey survey;
+    int partsLeft;
+    std::string decodingError;
+    Coverage coverage;
 };
 
 // Rows of a picture that a decoder has ready; no pixels once its part is done.
@@ -44,6 +58,7 @@ struct TextureUploader::Band {
     std::vector<Colour>* pixels = nullptr;
     int top = 0;
     int rows = 0;
+    bool pictureDone = false; // with the last of its parts
 };
 
 // Where the decoders leave their bands for this thread, which alone may send them to the context.
@@ -98,7 +113,18 @@ public:
         } catch (const std::exception& error) {
             error_ = error.what();
         }
-        post({this, nullptr, 0, 0});
+        bool pictureDone = false;
+        {
+            Picture& picture = *picture_;
+            const std::scoped_lock lock(picture.mutex);
+            picture.survey.add(survey_);
+            if (picture.decodingError.empty())
+                picture.decodingError = error_;
+            pictureDone = --picture.partsLeft == 0;
+            if (pictureDone && picture.decodingError.empty())
+                picture.coverage = picture.survey.result();
+        }
+        post({this, nullptr, 0, 0, pictureDone});
     }
 
     // On the engine's thread: the band is in the context, so its buffer may be filled again.
@@ -109,20 +135,16 @@ public:
         freed_.notify_one();
     }
 
-    // On the engine's thread, once the part is done.
-    void finish()
+    // On the engine's thread, once the last part of the picture is done.
+    void finishPicture()
     {
         Picture& picture = *picture_;
-        picture.survey.add(survey_);
-        if (picture.error.empty())
-            picture.error = error_;
-        if (--picture.partsLeft > 0)
-            return;
-        if (picture.error.empty()) {
-            picture.texture->coverage_ = picture.survey.result();
+        const std::string& error = picture.error.empty() ? picture.decodingError : picture.error;
+        if (error.empty()) {
+            picture.texture->coverage_ = std::move(picture.coverage);
             picture.texture->levelsReady_ = 1;
         } else {
-            reportBadAsset(picture.texture->name(), picture.error);
+            reportBadAsset(picture.texture->name(), error);
         }
     }
 
@@ -150,7 +172,7 @@ private:
         handover_.posted.notify_one();
     }
 
-    std::shared_ptr<Picture> picture_; // touched on the engine's thread only
+    std::shared_ptr<Picture> picture_;
     int width_;
     int top_ = 0;
     int bottom_ = 0;
@@ -206,14 +228,9 @@ void TextureUploader::upload(std::vector<TexturePtr> textures)
     std::vector<std::shared_ptr<Picture>> pictures;
     std::vector<std::pair<std::shared_ptr<Picture>, std::size_t>> parts;
     for (TexturePtr& texture : textures) {
-        const Size size = texture->size();
         const std::size_t count = texture->parts_.size();
-        auto& picture = pictures.emplace_back(std::make_shared<Picture>(
-            Picture{std::move(texture),
-                    CoverageSurvey(static_cast<int>(size.width), static_cast<int>(size.height)),
-                    static_cast<int>(count),
-                    false,
-                    {}}));
+        auto& picture =
+            pictures.emplace_back(std::make_shared<Picture>(std::move(texture), static_cast<int>(count)));
         for (std::size_t part = 0; part < count; ++part)
             parts.emplace_back(picture, part);
     }
@@ -257,7 +274,8 @@ void TextureUploader::upload(std::vector<TexturePtr> textures)
             continue;
         }
         // Its decoder is done with it: the last thing it did was to let go of the handover.
-        band.upload->finish();
+        if (band.pictureDone)
+            band.upload->finishPicture();
         spare.push_back(band.upload->takeBuffers());
         underway.remove_if([&band](const Upload& upload) { return &upload == band.upload; });
         start();
