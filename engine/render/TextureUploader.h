@@ -28,9 +28,14 @@ private:
     };
 
     class Upload;
+    struct Picture;
+    struct Band;
     struct Handover;
 
     void upload(std::vector<TexturePtr> textures);
+    // Gets the memory for the picture once, or says why it cannot be had.
+    static void allocate(Picture& picture);
+    static void send(const Band& band);
 
     TextureCache& cache_;
     std::vector<Entry> entries_;
