@@ -104,11 +104,11 @@ void Engine::update()
     for (const auto& task : takePosted())
         task();
     services_->input.deliverMoves();
-    const bool sceneChanged = director().update();
-    if (sceneChanged)
+    const Director::Change change = director().update();
+    if (change == Director::Change::Scene)
         services_->input.forgetFingers();
     Object::drainAutoreleasePool();
-    if (sceneChanged)
+    if (change != Director::Change::None)
         textures().removeUnused(); // or the back key would pile up the pictures of every scene visited
 }
 

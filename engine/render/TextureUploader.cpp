@@ -18,12 +18,25 @@ constexpr unsigned kMostDecoders = 8;
 // than they are to decode.
 constexpr int kBandPixels = 128 * 1024;
 constexpr std::size_t kBandsAhead = 2;
+// Drawing frees blocks of all sizes too, which stay with the process until they are given back.
+constexpr int kFramesBetweenReturns = 60;
 
 // A software renderer keeps its textures on the heap, which would otherwise grow with the holes they leave.
 void returnFreedMemory()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+}
+
+// Blocks as large as a picture are mapped each on its own, so that the memory goes back as soon as the
+// picture is freed, on whichever thread, and scene after scene cannot scatter them over the heap. Left alone,
+// the allocator would keep ever larger blocks on the heap once one had been freed.
+void mapLargeBlocks()
+{
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }
 
@@ -188,6 +201,7 @@ private:
 TextureUploader::TextureUploader(TextureCache& cache)
     : cache_(cache), handover_(std::make_unique<Handover>()), decoders_(kMostDecoders)
 {
+    mapLargeBlocks();
 }
 
 TextureUploader::~TextureUploader() = default;
@@ -201,13 +215,15 @@ void TextureUploader::synchronise()
             glDeleteTextures(Texture::kLevels, entry.glNames.data());
         return entry.texture.expired();
     });
-    if (freed > 0)
+    if (freed > 0 || ++framesSinceReturn_ >= kFramesBetweenReturns) {
         returnFreedMemory();
+        framesSinceReturn_ = 0;
+    }
 
     std::vector<TexturePtr> wanted;
     for (Entry& entry : entries_) {
         TexturePtr texture = entry.texture.lock();
-        if (std::exchange(texture->uploadedTo_, context_) == context_)
+        if (texture->heldBack_ || std::exchange(texture->uploadedTo_, context_) == context_)
             continue;
         if (entry.glNames[0] == 0)
             glGenTextures(Texture::kLevels, entry.glNames.data());

@@ -40,6 +40,7 @@ private:
     TextureCache& cache_;
     std::vector<Entry> entries_;
     unsigned context_ = 1;
+    int framesSinceReturn_ = 0;
     std::unique_ptr<Handover> handover_;
     Workers decoders_; // last, so that its threads end before what they use
 };
