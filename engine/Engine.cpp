@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Workers.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -20,6 +21,7 @@ struct Engine::Services {
     Input input{director};
     int width = 1024;
     int height = 768;
+    Workers workers{8}; // last, so that its jobs are done before anything else goes
 };
 
 namespace {
@@ -56,6 +58,11 @@ Audio& audio()
 TextureCache& textures()
 {
     return running->textures;
+}
+
+Workers& workers()
+{
+    return running->workers;
 }
 
 Director& director()

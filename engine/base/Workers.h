@@ -34,4 +34,8 @@ private:
     std::vector<std::thread> threads_; // last, so that they start after what they use
 };
 
+// Threads for short jobs of the running engine, such as parsing a file. They end with the engine, after
+// finishing what they were given.
+Workers& workers();
+
 } // namespace engine

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr unsigned kMostParsers = 8;
-
 std::shared_ptr<const SkeletonData> parse(const std::string& text, const Atlas& atlas, float scale,
                                           const std::string& skeletonFile)
 {
@@ -21,21 +19,20 @@ std::shared_ptr<const SkeletonData> parse(const std::string& text, const Atlas& 
     return data;
 }
 
-// A copy of the process made by fork() has none of the parsers' threads, so it parses for itself.
-const pid_t parsersProcess = getpid();
+// A copy of the process made by fork() has none of the workers' threads, so it parses for itself.
+const pid_t firstProcess = getpid();
 
 bool isForkedCopy()
 {
-    return getpid() != parsersProcess;
+    return getpid() != firstProcess;
 }
 
 void runParser(std::function<void()> job)
 {
-    static Workers parsers(kMostParsers);
     if (isForkedCopy())
         job();
     else
-        parsers.run(std::move(job));
+        workers().run(std::move(job));
 }
 
 } // namespace
