@@ -46,7 +46,8 @@ constexpr std::size_t kMostAreas = 12;
 constexpr float kMostScreensOnTop = 1.25F;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
-// ways to the same picture without one, and they round differently.
+// ways to the same picture without one, which round differently and are not taken alike when only part of a
+// picture is drawn again. The host's surface has one too, for what is drawn over the kept picture there.
 GLuint attachDepth(int width, int height)
 {
     GLuint depth = 0;
@@ -355,10 +356,8 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
     kept_.quads.assign(kept.begin(), kept.end());
     kept_.isWhole = true;
 
-    const bool onTopAtAll = below < frame_.size();
-    if (onTopAtAll)
-        drawOnTop(std::span<const Quad>(frame_).subspan(below));
-    copy(onTopAtAll ? kept_.whole : kept_.below, target, true);
+    show(kept_.below, target);
+    drawInOrder(std::span<const Quad>(frame_).subspan(below));
     std::swap(shown_, frame_);
 }
 
@@ -535,7 +534,7 @@ bool Renderer::prepareKeptPicture(int width, int height)
         return false;
     kept_.width = width;
     kept_.height = height;
-    if (makePicture(kept_.below) && makePicture(kept_.whole))
+    if (makePicture(kept_.below))
         return true;
     logLine("No picture can be kept between frames; each is drawn whole.");
     dropKeptPicture();
@@ -577,11 +576,9 @@ unsigned Renderer::keptFormat()
 
 void Renderer::dropKeptPicture()
 {
-    for (Picture* picture : {&kept_.below, &kept_.whole}) {
-        glDeleteFramebuffers(1, &picture->framebuffer);
-        glDeleteRenderbuffers(1, &picture->depth);
-        glDeleteTextures(1, &picture->texture);
-    }
+    glDeleteFramebuffers(1, &kept_.below.framebuffer);
+    glDeleteRenderbuffers(1, &kept_.below.depth);
+    glDeleteTextures(1, &kept_.below.texture);
     kept_ = {};
 }
 
@@ -609,17 +606,9 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, const Damage& dama
     setPictureOrigin(false);
 }
 
-void Renderer::drawOnTop(std::span<const Quad> quads)
+void Renderer::show(const Picture& picture, int framebuffer)
 {
-    copy(kept_.below, static_cast<int>(kept_.whole.framebuffer), false);
-    setPictureOrigin(true);
-    drawInOrder(quads);
-    setPictureOrigin(false);
-}
-
-void Renderer::copy(const Picture& picture, int framebuffer, bool intoWindow)
-{
-    const bool upsideDown = intoWindow && setClipOrigin_;
+    const bool upsideDown = setClipOrigin_ != nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
