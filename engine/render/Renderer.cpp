@@ -44,6 +44,9 @@ constexpr std::size_t kMostAreas = 12;
 // The changed quads on top of a frame are drawn over the kept picture as it is shown, while they cover no
 // more than this many screens: beyond that, what they hide of each other is worth leaving out.
 constexpr float kMostScreensOnTop = 1.25F;
+// The lowest quads that have stayed the same for this many frames are drawn once into a picture of their own,
+// which is then copied wherever the kept picture is redrawn, in place of drawing them again.
+constexpr int kSettlingFrames = 30;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
 // ways to the same picture without one, which round differently and are not taken alike when only part of a
@@ -352,6 +355,7 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
         pair(kept_.quads, kept, &damage);
     else
         damage.addAll();
+    settleBase(kept);
     redrawKeptPicture(kept, damage);
     kept_.quads.assign(kept.begin(), kept.end());
     kept_.isWhole = true;
@@ -576,9 +580,11 @@ unsigned Renderer::keptFormat()
 
 void Renderer::dropKeptPicture()
 {
-    glDeleteFramebuffers(1, &kept_.below.framebuffer);
-    glDeleteRenderbuffers(1, &kept_.below.depth);
-    glDeleteTextures(1, &kept_.below.texture);
+    for (Picture* picture : {&kept_.below, &kept_.base}) {
+        glDeleteFramebuffers(1, &picture->framebuffer);
+        glDeleteRenderbuffers(1, &picture->depth);
+        glDeleteTextures(1, &picture->texture);
+    }
     kept_ = {};
 }
 
@@ -593,17 +599,56 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, const Damage& dama
     const std::vector<Box> areas = damage.areas();
     if (areas.empty())
         return;
+    const std::size_t inBase = kept_.baseQuads.size();
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
+    if (inBase > 0)
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.base.framebuffer);
     setPictureOrigin(true);
     glEnable(GL_SCISSOR_TEST);
     for (const Box& area : areas) {
         const int bottom = setClipOrigin_ ? kept_.height - area.top : area.bottom;
+        const int top = bottom + area.top - area.bottom;
         glScissor(area.left, bottom, area.right - area.left, area.top - area.bottom);
-        glClear(GL_COLOR_BUFFER_BIT);
-        drawVisible(quads, area);
+        if (inBase > 0) {
+            glBlitFramebuffer(area.left, bottom, area.right, top, area.left, bottom, area.right, top,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else {
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        drawVisible(quads.subspan(inBase), area);
     }
     glDisable(GL_SCISSOR_TEST);
     setPictureOrigin(false);
+}
+
+// Which of the lowest quads the base picture shows: none once one of them changes, and those that have
+// settled, once they have.
+void Renderer::settleBase(std::span<const Quad> quads)
+{
+    const auto unchanged = [&](std::span<const Quad> before) {
+        const auto [end, _] = std::ranges::mismatch(
+            before, quads, [](const Quad& one, const Quad& other) { return one.drawsAs(other); });
+        return static_cast<std::size_t>(end - before.begin());
+    };
+    if (unchanged(kept_.baseQuads) < kept_.baseQuads.size())
+        kept_.baseQuads.clear();
+    const std::size_t settling = kept_.isWhole ? unchanged(kept_.quads) : 0;
+    if (settling != kept_.settling) {
+        kept_.settling = settling;
+        kept_.settledFrames = 0;
+        return;
+    }
+    if (++kept_.settledFrames < kSettlingFrames || settling == kept_.baseQuads.size() || !canBlit_)
+        return;
+    if (kept_.base.framebuffer == 0 && !makePicture(kept_.base))
+        return;
+    const std::span<const Quad> settled = quads.first(settling);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.base.framebuffer);
+    setPictureOrigin(true);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawVisible(settled, surface_);
+    setPictureOrigin(false);
+    kept_.baseQuads.assign(settled.begin(), settled.end());
 }
 
 void Renderer::show(const Picture& picture, int framebuffer)

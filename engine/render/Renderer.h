@@ -99,9 +99,13 @@ private:
     // What frames are drawn into before they are shown.
     struct KeptPicture {
         Picture below; // what the last frame showed, but for what was changing on top
+        Picture base;  // the lowest quads alone, which have stayed the same for a while
         int width = 0;
         int height = 0;
-        std::vector<Quad> quads; // what `below` shows, if it is whole
+        std::vector<Quad> quads;     // what `below` shows, if it is whole
+        std::vector<Quad> baseQuads; // what `base` shows; none if it is not in use
+        std::size_t settling = 0;    // how many of the lowest quads are as they were a frame earlier
+        int settledFrames = 0;       // and for how many frames that has held
         bool isWhole = false;
     };
     class Damage;
@@ -121,6 +125,7 @@ private:
     static unsigned keptFormat();
     void dropKeptPicture();
     void redrawKeptPicture(std::span<const Quad> quads, const Damage& damage);
+    void settleBase(std::span<const Quad> quads);
     // Copies all of a picture into the host's framebuffer, upside down if the pictures are kept so.
     void show(const Picture& picture, int framebuffer);
     void setPictureOrigin(bool upperLeft);
