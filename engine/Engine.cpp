@@ -86,6 +86,7 @@ Engine::~Engine()
 
 void Engine::launch(std::unique_ptr<Application> application)
 {
+    const KeyValueStore::Batch writes(store());
     application_ = std::move(application);
     application_->finishedLaunching();
     update();
@@ -99,14 +100,15 @@ void Engine::setSurfaceSize(int width, int height)
 
 void Engine::update()
 {
+    const KeyValueStore::Batch writes(store());
     for (const auto& task : takePosted())
         task();
     services_->input.deliverMoves();
-    const bool sceneChanged = director().update();
-    if (sceneChanged)
+    const Director::Change change = director().update();
+    if (change == Director::Change::Scene)
         services_->input.forgetFingers();
     Object::drainAutoreleasePool();
-    if (sceneChanged)
+    if (change != Director::Change::None)
         textures().removeUnused(); // or the back key would pile up the pictures of every scene visited
 }
 
@@ -129,31 +131,37 @@ Vec2 Engine::fromSurface(float x, float y) const
 
 void Engine::touchDown(int finger, Vec2 point)
 {
+    const KeyValueStore::Batch writes(store());
     services_->input.down(finger, point);
 }
 
 void Engine::touchMove(int finger, Vec2 point)
 {
+    const KeyValueStore::Batch writes(store());
     services_->input.move(finger, point);
 }
 
 void Engine::touchUp(int finger, Vec2 point)
 {
+    const KeyValueStore::Batch writes(store());
     services_->input.up(finger, point);
 }
 
 void Engine::touchCancel(int finger)
 {
+    const KeyValueStore::Batch writes(store());
     services_->input.cancel(finger);
 }
 
 void Engine::backKey()
 {
+    const KeyValueStore::Batch writes(store());
     services_->input.backKey();
 }
 
 void Engine::enterBackground()
 {
+    const KeyValueStore::Batch writes(store());
     if (std::exchange(inBackground_, true))
         return;
     services_->input.cancelAll();
@@ -163,6 +171,7 @@ void Engine::enterBackground()
 
 void Engine::enterForeground()
 {
+    const KeyValueStore::Batch writes(store());
     if (std::exchange(inBackground_, false) && application_)
         application_->willEnterForeground();
 }

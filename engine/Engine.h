@@ -18,7 +18,8 @@ public:
     virtual void willEnterForeground() = 0;
 };
 
-// What a host drives. There is one at a time, and all but post() belongs to the thread that made it.
+// What a host drives. There is one at a time, and all but post() belongs to the thread that made it. What the
+// game writes to the key-value store during a call is on the disk when the call returns.
 class Engine {
 public:
     explicit Engine(Host& host);

@@ -6,7 +6,8 @@
 
 namespace {
 
-using Data = std::shared_ptr<const SkeletonData>;
+// Parsed, or still being parsed on another core.
+using Data = std::shared_ptr<SkeletonLoad>;
 
 struct Entry {
     std::string atlas;
@@ -55,6 +56,8 @@ Data cached(const std::string& atlas)
     const int index = store().getInt(entryKey(atlas));
     if (!store().getBool(flagKey(atlas)) || !isEntry(index) || mydata[index].atlas != atlas)
         return nullptr;
+    if (const Data& loaded = mydata[index].data; loaded->isDone() && !loaded->data())
+        return nullptr; // it could not be parsed, so it is tried again
     logLine("%s Created From Cache Animations ", atlas.c_str());
     logEntry(atlas, index);
     logLine("ownsSkeletonData====%d", 0);
@@ -76,17 +79,19 @@ void record(const std::string& atlas, const Data& data)
     store().setInt(kNextNumberedKey, number + 1);
 }
 
+// The skeleton file is parsed while the scene goes on being built; a file that cannot be parsed is said so
+// when a node first needs it.
 Data load(const std::string& skeletonFile, const std::string& atlas, float scale)
 {
-    const LoadedSkeleton loaded = loadSkeleton(skeletonFile, atlas, scale);
-    if (loaded.atlasFailed)
+    auto loading = std::make_shared<SkeletonLoad>(skeletonFile, atlas, scale, [](const std::string& error) {
+        logLine("%s", error.empty() ? "Error reading skeleton data file." : error.c_str());
+    });
+    if (loading->atlasFailed())
         logLine("Error reading atlas file.");
     logLine("%s Created From File ", atlas.c_str());
-    if (loaded.data)
-        record(atlas, loaded.data);
-    else
-        logLine("%s", loaded.error.empty() ? "Error reading skeleton data file." : loaded.error.c_str());
-    return loaded.data;
+    if (!loading->atlasFailed())
+        record(atlas, loading);
+    return loading;
 }
 
 } // namespace

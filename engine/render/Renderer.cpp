@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -328,7 +329,7 @@ void Renderer::begin(int width, int height, Size design)
 void Renderer::drawFrame(int width, int height, Size design, const std::function<void()>& paint)
 {
     begin(width, height, design);
-    paint();
+    paintAll(paint);
     makeLevels(frame_);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -368,7 +369,7 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
 void Renderer::drawWholeFrame(int width, int height, Size design, const std::function<void()>& paint)
 {
     begin(width, height, design);
-    paint();
+    paintAll(paint);
     makeLevels(frame_);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -386,7 +387,7 @@ Image Renderer::drawImage(int width, int height, Size design, const std::functio
     if (const Redirection intoPicture(texture, width, height, keptFormat());
         glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         begin(width, height, design);
-        paint();
+        paintAll(paint);
         makeLevels(frame_);
         glClear(GL_COLOR_BUFFER_BIT);
         // As the kept picture is drawn, so that a frame drawn whole is the one shown.
@@ -413,9 +414,27 @@ Image Renderer::readPixels(int width, int height, bool bottomUp)
     return image;
 }
 
+// A picture held back that is to be drawn after all is sent, and the frame asked for again.
+void Renderer::paintAll(const std::function<void()>& paint)
+{
+    paint();
+    if (std::exchange(sendHeldBack_, false)) {
+        uploader_->synchronise();
+        frame_.clear();
+        paint();
+    }
+}
+
+bool Renderer::isReady(Texture& texture)
+{
+    if (std::exchange(texture.heldBack_, false))
+        sendHeldBack_ = true;
+    return uploader_->isReady(texture);
+}
+
 void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour tint)
 {
-    if (tint.a == 0 || !uploader_->isReady(texture))
+    if (tint.a == 0 || !isReady(texture))
         return;
     const Coverage& coverage = texture.coverage_;
     const auto targetOf = [&](const Rect& source) {
@@ -438,7 +457,7 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
 void Renderer::drawRegion(Texture& texture, const Rect& source, const Rect& target,
                           const Transform& transform, Colour tint)
 {
-    if (tint.a == 0 || !uploader_->isReady(texture))
+    if (tint.a == 0 || !isReady(texture))
         return;
     const int level = levelFor(transform, {target.width / source.width, target.height / source.height});
     addQuad({&texture, true, level}, source, target, transform, tint);

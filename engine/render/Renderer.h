@@ -115,6 +115,8 @@ private:
     static std::vector<bool> pair(std::span<const Quad> before, std::span<const Quad> now, Damage* damage);
     void createProgram();
     void begin(int width, int height, Size design);
+    void paintAll(const std::function<void()>& paint);
+    bool isReady(Texture& texture);
     void addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,
                  Colour tint);
     int levelFor(const Transform& transform, Vec2 unitsPerTexel) const;
@@ -140,6 +142,7 @@ private:
     TexturePtr white_;
     unsigned program_ = 0;
     bool canBlit_ = false;
+    bool sendHeldBack_ = false;
     void (*setClipOrigin_)(unsigned origin, unsigned depth) = nullptr;
     Rect screen_;
     Vec2 pixelsPerUnit_;

@@ -42,6 +42,8 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
+    // A texture held back is sent to the drawing context only once it is let go or drawn.
+    void holdBack(bool held) { heldBack_ = held; }
 
 protected:
     // The source has new pixels to give.
@@ -70,6 +72,7 @@ private:
     std::vector<Part> parts_;
 
     unsigned uploadedTo_ = 0; // which drawing context holds the pixels; 0 for none
+    bool heldBack_ = false;
     Levels glNames_{};
     int levelsReady_ = 0; // 0 when the pixels could not be had
     Coverage coverage_;

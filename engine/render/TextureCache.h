@@ -20,6 +20,8 @@ public:
 
     // The textures made since the last call.
     std::vector<std::weak_ptr<Texture>> takeNew();
+    // The same, leaving them to be taken.
+    const std::vector<std::weak_ptr<Texture>>& peekNew() const { return new_; }
 
 private:
     std::map<std::string, std::weak_ptr<Texture>> known_;

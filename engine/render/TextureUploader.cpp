@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
+#include <array>
 #include <list>
 #include <utility>
 
@@ -12,9 +13,13 @@ namespace engine {
 namespace {
 
 constexpr unsigned kMostDecoders = 8;
-// Pictures travel in bands of about this many pixels: memory for whole ones is slower to get than they are to
-// decode.
-constexpr int kBandPixels = 256 * 1024;
+// Pictures travel in bands of about this many pixels, a few of them on the way from each decoder at once, so
+// that a decoder goes on while its last band waits to be sent: memory for whole pictures is slower to get
+// than they are to decode.
+constexpr int kBandPixels = 128 * 1024;
+constexpr std::size_t kBandsAhead = 2;
+// Drawing frees blocks of all sizes too, which stay with the process until they are given back.
+constexpr int kFramesBetweenReturns = 60;
 
 // A software renderer keeps its textures on the heap, which would otherwise grow with the holes they leave.
 void returnFreedMemory()
@@ -24,137 +29,157 @@ void returnFreedMemory()
 #endif
 }
 
+// Blocks as large as a picture are mapped each on its own, so that the memory goes back as soon as the
+// picture is freed, on whichever thread, and scene after scene cannot scatter them over the heap. Left alone,
+// the allocator would keep ever larger blocks on the heap once one had been freed.
+void mapLargeBlocks()
+{
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 } // namespace
+
+// Whatever is shared by the parts of one picture. Touched on the engine's thread only.
+struct TextureUploader::Picture {
+    TexturePtr texture;
+    CoverageSurvey survey;
+    int partsLeft = 0;
+    bool allocated = false;
+    std::string error;
+};
+
+// Rows of a picture that a decoder has ready; no pixels once its part is done.
+struct TextureUploader::Band {
+    Upload* upload = nullptr;
+    std::vector<Colour>* pixels = nullptr;
+    int top = 0;
+    int rows = 0;
+};
 
 // Where the decoders leave their bands for this thread, which alone may send them to the context.
 struct TextureUploader::Handover {
     std::mutex mutex;
     std::condition_variable posted;
-    std::condition_variable sent;
-    std::deque<Upload*> ready;
+    std::deque<Band> ready;
 };
 
-// One part of a picture on its way to the context. A decoder fills one band at a time and waits while it is
-// sent.
+// One part of a picture on its way to the context. A decoder fills its bands one after another, and waits
+// only when all of them are still to be sent.
 class TextureUploader::Upload {
 public:
-    // Whatever is shared by the parts of one picture.
-    struct Picture {
-        TexturePtr texture;
-        CoverageSurvey survey;
-        int partsLeft = 0;
-        bool allocated = false;
-        std::string error;
-    };
+    using Buffers = std::array<std::vector<Colour>, kBandsAhead>;
 
-    Upload(std::shared_ptr<Picture> picture, std::size_t part, Handover& handover)
+    Upload(std::shared_ptr<Picture> picture, std::size_t part, Handover& handover, Buffers buffers)
         : picture_(std::move(picture)), width_(static_cast<int>(picture_->texture->size().width)),
-          survey_(width_, static_cast<int>(picture_->texture->size().height)), handover_(handover)
+          survey_(width_, static_cast<int>(picture_->texture->size().height)), buffers_(std::move(buffers)),
+          handover_(handover)
     {
         const auto& parts = picture_->texture->parts_;
         top_ = parts[part].top;
         bottom_ = part + 1 < parts.size() ? parts[part + 1].top
                                           : static_cast<int>(picture_->texture->size().height);
         source_ = parts[part].source;
-        // Here rather than on a decoder, whose own heap would keep the memory afterwards.
-        band_.reserve(static_cast<std::size_t>(std::min(bandRows(), bottom_ - top_)) * width_);
+        for (std::vector<Colour>& buffer : buffers_) {
+            // Here rather than on a decoder, whose own heap would keep the memory afterwards.
+            buffer.reserve(static_cast<std::size_t>(std::min(bandRows(), bottom_ - top_)) * width_);
+            free_.push_back(&buffer);
+        }
     }
 
-    // On a decoder.
+    // On a decoder. Once it has said that the part is done it no longer touches this.
     void decode()
     {
         try {
             const RowReader readRows = source_();
-            for (; top_ < bottom_; top_ += rows_) {
-                rows_ = std::min(bandRows(), bottom_ - top_);
-                band_.resize(static_cast<std::size_t>(rows_) * width_);
-                readRows(band_);
-                for (int row = 0; row < rows_; ++row)
-                    survey_.addRow(top_ + row,
-                                   std::span(band_).subspan(static_cast<std::size_t>(row) * width_, width_));
-                for (Colour& pixel : band_) {
+            for (int top = top_, rows = 0; top < bottom_; top += rows) {
+                rows = std::min(bandRows(), bottom_ - top);
+                std::vector<Colour>& band = takeFreeBuffer();
+                band.resize(static_cast<std::size_t>(rows) * width_);
+                readRows(band);
+                for (int row = 0; row < rows; ++row)
+                    survey_.addRow(top + row,
+                                   std::span(band).subspan(static_cast<std::size_t>(row) * width_, width_));
+                for (Colour& pixel : band) {
                     if (pixel.a != 255)
                         pixel = pixel.premultiplied();
                 }
-                post(true);
+                post({this, &band, top, rows});
             }
         } catch (const std::exception& error) {
             error_ = error.what();
         }
-        finished_ = true;
-        post(false);
+        post({this, nullptr, 0, 0});
     }
 
-    // On the engine's thread, for each band posted; false once the part is done.
-    bool send()
+    // On the engine's thread: the band is in the context, so its buffer may be filled again.
+    void sent(std::vector<Colour>& buffer)
+    {
+        const std::scoped_lock lock(handover_.mutex);
+        free_.push_back(&buffer);
+        freed_.notify_one();
+    }
+
+    // On the engine's thread, once the part is done.
+    void finish()
     {
         Picture& picture = *picture_;
-        if (finished_) {
-            picture.survey.add(survey_);
-            if (picture.error.empty())
-                picture.error = error_;
-            if (--picture.partsLeft > 0)
-                return false;
-            if (picture.error.empty()) {
-                picture.texture->coverage_ = picture.survey.result();
-                picture.texture->levelsReady_ = 1;
-            } else {
-                reportBadAsset(picture.texture->name(), picture.error);
-            }
-            return false;
-        }
-        if (!std::exchange(picture.allocated, true)) {
-            // Here rather than before decoding, for getting the memory takes about as long as a decoder's
-            // work.
-            const Size size = picture.texture->size();
-            try {
-                allocate(picture.texture->glNames_[0], static_cast<int>(size.width),
-                         static_cast<int>(size.height));
-            } catch (const AssetError& error) {
-                picture.error = error.what();
-            }
-        }
+        picture.survey.add(survey_);
+        if (picture.error.empty())
+            picture.error = error_;
+        if (--picture.partsLeft > 0)
+            return;
         if (picture.error.empty()) {
-            glBindTexture(GL_TEXTURE_2D, picture.texture->glNames_[0]);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top_, width_, rows_, GL_RGBA, GL_UNSIGNED_BYTE,
-                            band_.data());
+            picture.texture->coverage_ = picture.survey.result();
+            picture.texture->levelsReady_ = 1;
+        } else {
+            reportBadAsset(picture.texture->name(), picture.error);
         }
-        const std::scoped_lock lock(handover_.mutex);
-        waiting_ = false;
-        handover_.sent.notify_all();
-        return true;
     }
+
+    Picture& picture() const { return *picture_; }
+    int width() const { return width_; }
+    Buffers takeBuffers() { return std::move(buffers_); }
 
 private:
     int bandRows() const { return kBandPixels / width_ + 1; }
 
-    // Hands this over to the engine's thread, and waits until it has been sent if it is a band.
-    void post(bool band)
+    std::vector<Colour>& takeFreeBuffer()
     {
         std::unique_lock lock(handover_.mutex);
-        waiting_ = band;
-        handover_.ready.push_back(this);
+        freed_.wait(lock, [this] { return !free_.empty(); });
+        std::vector<Colour>* buffer = free_.back();
+        free_.pop_back();
+        return *buffer;
+    }
+
+    // The engine's thread is woken while the lock is held, for once it has the band this may be gone.
+    void post(const Band& band)
+    {
+        const std::scoped_lock lock(handover_.mutex);
+        handover_.ready.push_back(band);
         handover_.posted.notify_one();
-        handover_.sent.wait(lock, [this] { return !waiting_; });
     }
 
     std::shared_ptr<Picture> picture_; // touched on the engine's thread only
     int width_;
     int top_ = 0;
     int bottom_ = 0;
-    int rows_ = 0;
     Texture::Source source_;
     CoverageSurvey survey_;
-    std::vector<Colour> band_;
+    Buffers buffers_;
     std::string error_;
-    bool finished_ = false;
-    bool waiting_ = false;
     Handover& handover_;
+    std::vector<std::vector<Colour>*> free_; // guarded by the handover's mutex
+    std::condition_variable freed_;
 };
 
 TextureUploader::TextureUploader(TextureCache& cache)
     : cache_(cache), handover_(std::make_unique<Handover>()), decoders_(kMostDecoders)
 {
+    mapLargeBlocks();
 }
 
 TextureUploader::~TextureUploader() = default;
@@ -168,13 +193,15 @@ void TextureUploader::synchronise()
             glDeleteTextures(Texture::kLevels, entry.glNames.data());
         return entry.texture.expired();
     });
-    if (freed > 0)
+    if (freed > 0 || ++framesSinceReturn_ >= kFramesBetweenReturns) {
         returnFreedMemory();
+        framesSinceReturn_ = 0;
+    }
 
     std::vector<TexturePtr> wanted;
     for (Entry& entry : entries_) {
         TexturePtr texture = entry.texture.lock();
-        if (std::exchange(texture->uploadedTo_, context_) == context_)
+        if (texture->heldBack_ || std::exchange(texture->uploadedTo_, context_) == context_)
             continue;
         if (entry.glNames[0] == 0)
             glGenTextures(Texture::kLevels, entry.glNames.data());
@@ -192,44 +219,88 @@ void TextureUploader::upload(std::vector<TexturePtr> textures)
     std::ranges::stable_sort(textures, std::greater{}, [](const TexturePtr& texture) {
         return texture->size().width * texture->size().height / static_cast<float>(texture->parts_.size());
     });
-    std::vector<std::pair<std::shared_ptr<Upload::Picture>, std::size_t>> parts;
+    std::vector<std::shared_ptr<Picture>> pictures;
+    std::vector<std::pair<std::shared_ptr<Picture>, std::size_t>> parts;
     for (TexturePtr& texture : textures) {
         const Size size = texture->size();
         const std::size_t count = texture->parts_.size();
-        auto picture = std::make_shared<Upload::Picture>(
-            Upload::Picture{std::move(texture),
-                            CoverageSurvey(static_cast<int>(size.width), static_cast<int>(size.height)),
-                            static_cast<int>(count),
-                            false,
-                            {}});
+        auto& picture = pictures.emplace_back(std::make_shared<Picture>(
+            Picture{std::move(texture),
+                    CoverageSurvey(static_cast<int>(size.width), static_cast<int>(size.height)),
+                    static_cast<int>(count),
+                    false,
+                    {}}));
         for (std::size_t part = 0; part < count; ++part)
             parts.emplace_back(picture, part);
     }
 
-    // No more than the decoders can work on, so that only their bands take memory.
+    // No more than the decoders can work on, so that only their bands take memory; the buffers go from one
+    // part to the next.
     std::list<Upload> underway;
+    std::vector<Upload::Buffers> spare;
     auto next = parts.begin();
     const auto start = [&] {
         for (; next != parts.end() && underway.size() < decoders_.count(); ++next) {
-            Upload& upload = underway.emplace_back(std::move(next->first), next->second, *handover_);
+            Upload::Buffers buffers;
+            if (!spare.empty()) {
+                buffers = std::move(spare.back());
+                spare.pop_back();
+            }
+            Upload& upload =
+                underway.emplace_back(std::move(next->first), next->second, *handover_, std::move(buffers));
             decoders_.run([&upload] { upload.decode(); });
         }
     };
     start();
+    // While no band is ready, the memory for the next pictures is got.
+    auto unallocated = pictures.begin();
     while (!underway.empty()) {
-        Upload* posted = nullptr;
+        Band band;
         {
             std::unique_lock lock(handover_->mutex);
+            if (handover_->ready.empty() && unallocated != pictures.end()) {
+                lock.unlock();
+                allocate(**unallocated++);
+                continue;
+            }
             handover_->posted.wait(lock, [this] { return !handover_->ready.empty(); });
-            posted = handover_->ready.front();
+            band = handover_->ready.front();
             handover_->ready.pop_front();
         }
-        if (!posted->send()) {
-            // Its decoder is done with it: the last thing it did was to let go of the handover.
-            underway.remove_if([posted](const Upload& upload) { return &upload == posted; });
-            start();
+        if (band.pixels) {
+            send(band);
+            band.upload->sent(*band.pixels);
+            continue;
         }
+        // Its decoder is done with it: the last thing it did was to let go of the handover.
+        band.upload->finish();
+        spare.push_back(band.upload->takeBuffers());
+        underway.remove_if([&band](const Upload& upload) { return &upload == band.upload; });
+        start();
     }
+}
+
+void TextureUploader::allocate(Picture& picture)
+{
+    if (std::exchange(picture.allocated, true))
+        return;
+    const Size size = picture.texture->size();
+    try {
+        allocate(picture.texture->glNames_[0], static_cast<int>(size.width), static_cast<int>(size.height));
+    } catch (const AssetError& error) {
+        picture.error = error.what();
+    }
+}
+
+void TextureUploader::send(const Band& band)
+{
+    Picture& picture = band.upload->picture();
+    allocate(picture);
+    if (!picture.error.empty())
+        return;
+    glBindTexture(GL_TEXTURE_2D, picture.texture->glNames_[0]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.top, band.upload->width(), band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels->data());
 }
 
 void TextureUploader::contextLost()

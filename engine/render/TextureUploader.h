@@ -28,13 +28,19 @@ private:
     };
 
     class Upload;
+    struct Picture;
+    struct Band;
     struct Handover;
 
     void upload(std::vector<TexturePtr> textures);
+    // Gets the memory for the picture once, or says why it cannot be had.
+    static void allocate(Picture& picture);
+    static void send(const Band& band);
 
     TextureCache& cache_;
     std::vector<Entry> entries_;
     unsigned context_ = 1;
+    int framesSinceReturn_ = 0;
     std::unique_ptr<Handover> handover_;
     Workers decoders_; // last, so that its threads end before what they use
 };

@@ -41,19 +41,21 @@ void Director::resume()
         lastUpdate_ = host().now();
 }
 
-bool Director::update()
+Director::Change Director::update()
 {
     if (paused_)
-        return false;
+        return Change::None;
     const double now = host().now();
     const double seconds = std::clamp(now - lastUpdate_.value_or(now), 0.0, kLongestFrame);
     lastUpdate_ = now;
     if (running_)
         running_->advanceTree(seconds);
-    if (!next_)
-        return false;
-    switchScene();
-    return true;
+    if (next_) {
+        switchScene();
+        return Change::Scene;
+    }
+    auto* transition = dynamic_cast<Transition*>(running_.get());
+    return transition && transition->hasLetGo() ? Change::LetGo : Change::None;
 }
 
 void Director::switchScene()

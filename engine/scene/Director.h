@@ -36,8 +36,13 @@ public:
     void pause() { paused_ = true; }
     void resume();
 
-    // Moves on to the host's clock; true if the running scene changed.
-    bool update();
+    enum class Change {
+        None,
+        LetGo, // a transition let go of the scene it hid
+        Scene, // the running scene changed
+    };
+    // Moves on to the host's clock.
+    Change update();
     void draw(int width, int height);
     // Draws `node` into a picture of this size and saves it as a PNG in the writable folder.
     bool saveImage(Node& node, Size size, const std::string& fileName);

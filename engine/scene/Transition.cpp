@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -19,20 +20,41 @@ public:
 
 void Transition::takeOver(Scene* outgoing)
 {
+    // What has not been sent yet was made with the incoming scene, which is hidden until the swap.
+    for (const auto& made : textures().peekNew()) {
+        if (const TexturePtr texture = made.lock()) {
+            texture->holdBack(true);
+            heldPictures_.push_back(texture);
+        }
+    }
     outgoing_ = addChild(outgoing ? outgoing : Scene::create(), 0);
     addChild(incoming_.get(), 1)->setVisible(false);
 }
 
 void Transition::handOver()
 {
+    sendHeldPictures();
     incoming_->detach();
     incoming_->setVisible(true);
 }
 
 void Transition::hideOutShowIn()
 {
-    outgoing_->setVisible(false);
+    if (outgoing_ && outgoing_ != incoming_) {
+        outgoing_->removeFromParent();
+        letGo_ = true;
+    }
+    outgoing_ = nullptr;
+    sendHeldPictures();
     incoming_->setVisible(true);
+}
+
+void Transition::sendHeldPictures()
+{
+    for (const auto& picture : std::exchange(heldPictures_, {})) {
+        if (const TexturePtr texture = picture.lock())
+            texture->holdBack(false);
+    }
 }
 
 void Transition::finish()

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +22,32 @@ struct LoadedSkeleton {
 };
 LoadedSkeleton loadSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
+// A skeleton on its way. The atlas is read at once and its pages are asked for, so that they are drawn in the
+// first frame; the skeleton file is parsed on another core while the scene goes on being built. Belongs to
+// the engine's thread, like the nodes that share it.
+class SkeletonLoad {
+public:
+    // `failed` is told what went wrong, once, when a node first needs the data and there is none.
+    SkeletonLoad(const std::string& skeletonFile, const std::string& atlasFile, float scale,
+                 std::function<void(const std::string& error)> failed = {});
+
+    bool atlasFailed() const { return atlasFailed_; }
+    const std::vector<std::string>& pages() const { return pages_; }
+    // Whether data() would not wait.
+    bool isDone() const;
+    // Waits for the parse. Null on failure, which has then been reported.
+    const std::shared_ptr<const SkeletonData>& data();
+
+private:
+    std::string skeletonFile_;
+    bool atlasFailed_ = false;
+    std::vector<std::string> pages_;
+    std::function<LoadedSkeleton()> parse_;
+    std::future<LoadedSkeleton> parsing_;
+    std::optional<LoadedSkeleton> parsed_;
+    std::function<void(const std::string&)> failed_;
+};
+
 // Where a bone is, in its skeleton node's space.
 struct BonePose {
     Vec2 worldPosition;
@@ -30,6 +60,8 @@ class SkeletonNode : public Node {
 public:
     // Null data gives a node that shows nothing and ignores what it is asked.
     explicit SkeletonNode(std::shared_ptr<const SkeletonData> data);
+    // Takes the data once it is needed; until then what it is told to do waits, in order.
+    explicit SkeletonNode(std::shared_ptr<SkeletonLoad> load);
     ~SkeletonNode() override;
 
     // Plays at once and drops the track's queue. An unknown name is reported and ignored.
@@ -61,7 +93,14 @@ private:
     void animate(float seconds) override;
 
     struct State;
-    std::unique_ptr<State> state_;
+    State& state() const;
+    // Does it now if the data is here, else once it is.
+    void whenReady(std::function<void(State&)> change);
+
+    mutable std::shared_ptr<SkeletonLoad> load_;
+    mutable std::vector<TexturePtr> pages_; // held while the data is on its way
+    mutable std::vector<std::function<void(State&)>> waiting_;
+    mutable std::unique_ptr<State> state_;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -114,8 +115,18 @@ void KeyValueStore::load()
     }
 }
 
+KeyValueStore::Batch::~Batch()
+{
+    if (--store_.openBatches_ == 0 && std::exchange(store_.unsaved_, false))
+        store_.save();
+}
+
 void KeyValueStore::save()
 {
+    if (openBatches_ > 0) {
+        unsaved_ = true;
+        return;
+    }
     json document = json::object();
     for (const auto& [key, value] : values_)
         document[key] = std::visit([](const auto& held) { return json(held); }, value);

@@ -7,10 +7,24 @@
 
 namespace engine {
 
-// Settings that outlive the process. Every write is flushed at once by replacing the file atomically.
-// A key that is absent, or holds another type, reads as the fallback.
+// Settings that outlive the process. Every write is flushed at once by replacing the file atomically, or,
+// while a batch is open, when the batch closes. A key that is absent, or holds another type, reads as the
+// fallback.
 class KeyValueStore {
 public:
+    // Holds back the writes made while it lives and flushes them together, so that a scene that writes many
+    // keys as it is built waits for the disk once. The file holds all of them or none.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store) : store_(store) { ++store_.openBatches_; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        KeyValueStore& store_;
+    };
+
     explicit KeyValueStore(std::filesystem::path file);
 
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -35,6 +49,8 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool lastSaveFailed_ = false;
+    int openBatches_ = 0;
+    bool unsaved_ = false;
 };
 
 // The store of the running engine.

@@ -22,12 +22,16 @@ protected:
     }
     ~Render() override { std::filesystem::remove_all(stepped.assetFolder()); }
 
-    Sprite* add(const std::string& file, int side, const std::function<Colour(int, int)>& colourAt)
+    void paint(const std::string& file, int side, const std::function<Colour(int, int)>& colourAt)
     {
         Image image{side, side, {}};
         for (int index = 0; index < side * side; ++index)
             image.pixels.push_back(colourAt(index % side, index / side));
         writePng(image, stepped.assetFolder() / file);
+    }
+    Sprite* add(const std::string& file, int side, const std::function<Colour(int, int)>& colourAt)
+    {
+        paint(file, side, colourAt);
         Sprite* sprite = stage->addChild(Sprite::create(file));
         sprite->setPosition(512, 384);
         return sprite;
@@ -113,6 +117,29 @@ TEST_F(Render, TheFadeGoesThroughBlack)
     director().replaceScene(TransitionFade::create(2, Scene::create()));
     step(0.5);
     EXPECT_TRUE(shows({412, 484}, {131, 0, 0}));
+}
+
+// Only one scene's pictures take memory at a time: the incoming scene's are read once it is shown, and the
+// outgoing scene's are freed as it is hidden.
+TEST_F(Render, ATransitionHoldsThePicturesOfOneSceneAtATime)
+{
+    addFlag();
+    const std::weak_ptr<Texture> outgoing = textures().get("flag.png");
+    Scene* incoming = Scene::create();
+    paint("ground.png", 760, [](int, int) { return kRed; });
+    incoming->addChild(Sprite::create("ground.png"))->setPosition(512, 384);
+    director().replaceScene(TransitionFade::create(2, incoming));
+    step(0.5);
+    EXPECT_TRUE(shows({412, 484}, {131, 0, 0}));
+    EXPECT_TRUE(shows({412, 284}, {0, 0, 131}));
+
+    paint("ground.png", 760, [](int, int) { return kBlue; }); // what the incoming scene will read
+    context.emplace(512, 192);
+    running.contextRecreated();
+    step(0.6);
+    EXPECT_TRUE(outgoing.expired());
+    step(1);
+    EXPECT_TRUE(shows({412, 484}, kBlue));
 }
 
 TEST_F(Render, ASceneIsSavedAtItsOwnSizeAndFailureIsTold)

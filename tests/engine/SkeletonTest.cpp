@@ -237,6 +237,62 @@ TEST_F(Skeleton, ItsPageGoesWithItsLastNodeAndComesBackWithTheNext)
     EXPECT_TRUE(stepped.missing.empty());
 }
 
+// A scene's skeletons are parsed on other cores while it is built; however soon the data comes, a node does
+// what it was told in order, and its page is drawn in the first frame.
+TEST_F(Skeleton, ANodeWhoseDataIsOnItsWayDoesAllItWasToldInOrder)
+{
+    const OffscreenContext context(1024, 768);
+    const auto tell = [](SkeletonNode* node) {
+        node->setSkin("winter");
+        node->setAnimation(0, "Walk", true);
+        node->addAnimation(0, "Rise", false, 0.25F);
+        node->setTimeScale(2);
+        node->setAnimation(1, "Wave", false);
+        node->clearTracks();
+        node->setAnimation(0, "Rise", false);
+        return node;
+    };
+    figure->setVisible(false);
+    tell(figure);
+    std::vector<SkeletonNode*> onTheirWay;
+    for (int count = 0; count < 8; ++count) {
+        auto* node = stage->addChild(
+            make<SkeletonNode>(std::make_shared<SkeletonLoad>("figure.json", "figure.atlas", 1)));
+        node->setPosition(500, 0);
+        onTheirWay.push_back(tell(node));
+    }
+    EXPECT_EQ(drawnAt(600, 50), kBlue);
+    step(0.5);
+    for (SkeletonNode* node : onTheirWay) {
+        EXPECT_EQ(node->currentAnimation(0), "Rise");
+        EXPECT_EQ(node->localBox(), figure->localBox());
+        EXPECT_EQ(node->bone("hand")->worldPosition, figure->bone("hand")->worldPosition);
+    }
+    EXPECT_TRUE(stepped.missing.empty());
+}
+
+// The reason is given once, however many nodes share the file, and when the first of them needs the data.
+TEST_F(Skeleton, ASkeletonThatCannotBeParsedIsReportedOnceForAllItsNodes)
+{
+    write("figure.json", replaced(kSkeleton, "ffffffff", "white"));
+    std::vector<std::string> reasons;
+    const auto load = std::make_shared<SkeletonLoad>(
+        "figure.json", "figure.atlas", 1, [&](const std::string& error) { reasons.push_back(error); });
+    EXPECT_THAT(load->pages(), ElementsAre("figure.png"));
+    std::vector<SkeletonNode*> nodes;
+    for (int count = 0; count < 3; ++count) {
+        nodes.push_back(stage->addChild(make<SkeletonNode>(load)));
+        nodes.back()->setAnimation(0, "Walk", true);
+    }
+    step(0.5);
+    for (SkeletonNode* node : nodes) {
+        EXPECT_TRUE(node->localBox().empty());
+        EXPECT_EQ(node->currentAnimation(0), "");
+    }
+    EXPECT_THAT(reasons, ElementsAre(HasSubstr("not a colour")));
+    EXPECT_THAT(stepped.missing, ElementsAre("figure.json"));
+}
+
 TEST_F(Skeleton, ADamagedSkeletonIsRefusedWithTheReason)
 {
     std::string manyBones;

@@ -137,6 +137,60 @@ TEST_F(Store, TheNewFileIsOnTheDiskBeforeItTakesTheNameAndTheFolderAfter)
     EXPECT_EQ(KeyValueStore(file).getInt("count"), 4);
 }
 
+// A scene that records many keys as it is built waits for the disk once, and a kill before the batch closes
+// leaves the file as it was before the batch.
+TEST_F(Store, TheWritesOfABatchReachTheDiskTogetherWhenItCloses)
+{
+    KeyValueStore store(file);
+    store.setInt("count", 1);
+    diskSteps.clear();
+    {
+        const KeyValueStore::Batch outer(store);
+        {
+            const KeyValueStore::Batch inner(store);
+            store.setInt("count", 2);
+            store.setString("name", "Tom");
+        }
+        store.setBool("flag", true);
+        EXPECT_EQ(store.getInt("count"), 2);
+        const KeyValueStore before(file);
+        EXPECT_EQ(before.getInt("count"), 1);
+        EXPECT_EQ(before.getString("name"), "");
+        EXPECT_THAT(diskSteps, testing::IsEmpty());
+    }
+    EXPECT_THAT(diskSteps,
+                testing::ElementsAre("sync settings.json.new", "rename settings.json.new settings.json",
+                                     "sync " + nameOf(folder)));
+    const KeyValueStore after(file);
+    EXPECT_EQ(after.getInt("count"), 2);
+    EXPECT_EQ(after.getString("name"), "Tom");
+    EXPECT_TRUE(after.getBool("flag"));
+
+    diskSteps.clear();
+    {
+        const KeyValueStore::Batch unchanged(store);
+        store.setInt("count", 2);
+    }
+    EXPECT_THAT(diskSteps, testing::IsEmpty());
+}
+
+class StoreOfTheEngine : public ScratchFolder, public EngineTest {
+protected:
+    StoreOfTheEngine() : EngineTest({.seed = 1, .dataFolder = folder, .locale = "en"}) {}
+};
+
+TEST_F(StoreOfTheEngine, WhatAFrameWritesIsOnTheDiskOnceTheFrameIsOver)
+{
+    stage->after(0, [] {
+        for (int count = 1; count <= 5; ++count)
+            engine::store().setInt("count " + std::to_string(count), count);
+    });
+    diskSteps.clear();
+    step(0);
+    EXPECT_EQ(std::ranges::count(diskSteps, "sync settings.json.new"), 1);
+    EXPECT_EQ(KeyValueStore(folder / "settings.json").getInt("count 5"), 5);
+}
+
 TEST_F(Store, ADamagedFileIsKeptAside)
 {
     for (const std::string& damaged :
