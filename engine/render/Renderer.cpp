@@ -45,9 +45,13 @@ constexpr std::size_t kMostAreas = 12;
 // The changed quads on top of a frame are drawn over the kept picture as it is shown, while they cover no
 // more than this many screens: beyond that, what they hide of each other is worth leaving out.
 constexpr float kMostScreensOnTop = 1.25F;
+// The lowest quads that have stayed the same for this many frames are drawn once into a picture of their own,
+// which is then copied wherever the kept picture is redrawn, in place of drawing them again.
+constexpr int kSettlingFrames = 30;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
-// ways to the same picture without one, and they round differently.
+// ways to the same picture without one, which round differently and are not taken alike when only part of a
+// picture is drawn again. The host's surface has one too, for what is drawn over the kept picture there.
 GLuint attachDepth(int width, int height)
 {
     GLuint depth = 0;
@@ -352,14 +356,13 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
         pair(kept_.quads, kept, &damage);
     else
         damage.addAll();
+    settleBase(kept);
     redrawKeptPicture(kept, damage);
     kept_.quads.assign(kept.begin(), kept.end());
     kept_.isWhole = true;
 
-    const bool onTopAtAll = below < frame_.size();
-    if (onTopAtAll)
-        drawOnTop(std::span<const Quad>(frame_).subspan(below));
-    copy(onTopAtAll ? kept_.whole : kept_.below, target, true);
+    show(kept_.below, target);
+    drawInOrder(std::span<const Quad>(frame_).subspan(below));
     std::swap(shown_, frame_);
 }
 
@@ -554,7 +557,7 @@ bool Renderer::prepareKeptPicture(int width, int height)
         return false;
     kept_.width = width;
     kept_.height = height;
-    if (makePicture(kept_.below) && makePicture(kept_.whole))
+    if (makePicture(kept_.below))
         return true;
     logLine("No picture can be kept between frames; each is drawn whole.");
     dropKeptPicture();
@@ -596,7 +599,7 @@ unsigned Renderer::keptFormat()
 
 void Renderer::dropKeptPicture()
 {
-    for (Picture* picture : {&kept_.below, &kept_.whole}) {
+    for (Picture* picture : {&kept_.below, &kept_.base}) {
         glDeleteFramebuffers(1, &picture->framebuffer);
         glDeleteRenderbuffers(1, &picture->depth);
         glDeleteTextures(1, &picture->texture);
@@ -615,30 +618,61 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, const Damage& dama
     const std::vector<Box> areas = damage.areas();
     if (areas.empty())
         return;
+    const std::size_t inBase = kept_.baseQuads.size();
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
+    if (inBase > 0)
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.base.framebuffer);
     setPictureOrigin(true);
     glEnable(GL_SCISSOR_TEST);
     for (const Box& area : areas) {
         const int bottom = setClipOrigin_ ? kept_.height - area.top : area.bottom;
+        const int top = bottom + area.top - area.bottom;
         glScissor(area.left, bottom, area.right - area.left, area.top - area.bottom);
-        glClear(GL_COLOR_BUFFER_BIT);
-        drawVisible(quads, area);
+        if (inBase > 0) {
+            glBlitFramebuffer(area.left, bottom, area.right, top, area.left, bottom, area.right, top,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else {
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        drawVisible(quads.subspan(inBase), area);
     }
     glDisable(GL_SCISSOR_TEST);
     setPictureOrigin(false);
 }
 
-void Renderer::drawOnTop(std::span<const Quad> quads)
+// Which of the lowest quads the base picture shows: none once one of them changes, and those that have
+// settled, once they have.
+void Renderer::settleBase(std::span<const Quad> quads)
 {
-    copy(kept_.below, static_cast<int>(kept_.whole.framebuffer), false);
+    const auto unchanged = [&](std::span<const Quad> before) {
+        const auto [end, _] = std::ranges::mismatch(
+            before, quads, [](const Quad& one, const Quad& other) { return one.drawsAs(other); });
+        return static_cast<std::size_t>(end - before.begin());
+    };
+    if (unchanged(kept_.baseQuads) < kept_.baseQuads.size())
+        kept_.baseQuads.clear();
+    const std::size_t settling = kept_.isWhole ? unchanged(kept_.quads) : 0;
+    if (settling != kept_.settling) {
+        kept_.settling = settling;
+        kept_.settledFrames = 0;
+        return;
+    }
+    if (++kept_.settledFrames < kSettlingFrames || settling == kept_.baseQuads.size() || !canBlit_)
+        return;
+    if (kept_.base.framebuffer == 0 && !makePicture(kept_.base))
+        return;
+    const std::span<const Quad> settled = quads.first(settling);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.base.framebuffer);
     setPictureOrigin(true);
-    drawInOrder(quads);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawVisible(settled, surface_);
     setPictureOrigin(false);
+    kept_.baseQuads.assign(settled.begin(), settled.end());
 }
 
-void Renderer::copy(const Picture& picture, int framebuffer, bool intoWindow)
+void Renderer::show(const Picture& picture, int framebuffer)
 {
-    const bool upsideDown = intoWindow && setClipOrigin_;
+    const bool upsideDown = setClipOrigin_ != nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);

@@ -14,8 +14,8 @@ class TextureUploader;
 // Draws pictures with OpenGL ES 2 into the host's current context. A frame is first written down as a list of
 // quads. Only where that list differs from the last frame's is the picture the renderer keeps redrawn, and
 // there nothing is drawn under an opaque quad; the kept picture is then copied whole to the host, so a host
-// whose back buffer is lost at each swap still gets a whole frame. Transforms lead to design units; whatever
-// is off screen or transparent is skipped.
+// whose back buffer is lost at each swap still gets a whole frame, and what changes on top of the frame is
+// drawn over that copy. Transforms lead to design units; whatever is off screen or transparent is skipped.
 class Renderer {
 public:
     explicit Renderer(TextureCache& cache);
@@ -99,10 +99,13 @@ private:
     // What frames are drawn into before they are shown.
     struct KeptPicture {
         Picture below; // what the last frame showed, but for what was changing on top
-        Picture whole; // that with what was on top drawn over it
+        Picture base;  // the lowest quads alone, which have stayed the same for a while
         int width = 0;
         int height = 0;
-        std::vector<Quad> quads; // what `below` shows, if it is whole
+        std::vector<Quad> quads;     // what `below` shows, if it is whole
+        std::vector<Quad> baseQuads; // what `base` shows; none if it is not in use
+        std::size_t settling = 0;    // how many of the lowest quads are as they were a frame earlier
+        int settledFrames = 0;       // and for how many frames that has held
         bool isWhole = false;
     };
     class Damage;
@@ -124,9 +127,9 @@ private:
     static unsigned keptFormat();
     void dropKeptPicture();
     void redrawKeptPicture(std::span<const Quad> quads, const Damage& damage);
-    void drawOnTop(std::span<const Quad> quads);
-    // Copies all of one picture into the bound framebuffer, upside down if the pictures are kept so.
-    void copy(const Picture& picture, int framebuffer, bool intoWindow);
+    void settleBase(std::span<const Quad> quads);
+    // Copies all of a picture into the host's framebuffer, upside down if the pictures are kept so.
+    void show(const Picture& picture, int framebuffer);
     void setPictureOrigin(bool upperLeft);
     // Draws in order, as the quads say, without looking at what covers what.
     void drawInOrder(std::span<const Quad> quads);

@@ -10,6 +10,7 @@
 OffscreenContext::OffscreenContext(int width, int height)
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr))
 {
+    // With a depth buffer, unused, it is drawn into as the renderer's pictures are.
     const EGLint wanted[] = {EGL_SURFACE_TYPE,
                              EGL_PBUFFER_BIT,
                              EGL_RENDERABLE_TYPE,
@@ -18,6 +19,8 @@ OffscreenContext::OffscreenContext(int width, int height)
                              8,
                              EGL_ALPHA_SIZE,
                              8,
+                             EGL_DEPTH_SIZE,
+                             16,
                              EGL_NONE};
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
