@@ -216,6 +216,10 @@ void TextureUploader::synchronise()
         return entry.texture.expired();
     });
     if (freed > 0 || ++framesSinceReturn_ >= kFramesBetweenReturns) {
+        // A software renderer lets go of a texture's memory only once the frames drawn with it are done, and
+        // this is before the pictures that take its place.
+        if (freed > 0)
+            glFinish();
         returnFreedMemory();
         framesSinceReturn_ = 0;
     }
