@@ -1,6 +1,7 @@
 // Plays the whole day off screen at 1152 by 768, drawing every frame, and prints what it cost. A frame's cost
 // is also given in full-screen blended layers, each a real one drawn whole, and the processor's time in
-// shares of a core while the scene plays at 60 frames a second, counting every thread.
+// shares of a core while the scene plays at 60 frames a second, counting every thread. A scene's building is
+// the slowest of the frame that makes it and the frame in which a transition first shows it.
 
 #include "tests/players/Players.h"
 

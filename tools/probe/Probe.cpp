@@ -100,6 +100,9 @@ void Probe::runFrame()
 {
     const Scene* before = director().runningScene();
     const bool wasTransition = director().isInTransition();
+    // A transition sends the incoming scene's pictures as it shows it, so that frame builds the scene too.
+    const auto* transition = dynamic_cast<const Transition*>(before);
+    const bool incomingHidden = transition && !transition->incoming()->isVisible();
     const double processorBefore = processorMilliseconds();
     const double logic = std::exchange(inputMs_, 0) + millisecondsOf([this] { Driver::runFrame(); });
     ++frames_;
@@ -118,8 +121,10 @@ void Probe::runFrame()
 
     const Scene* scene = director().runningScene();
     if (scene != before && !wasTransition) {
-        const auto* transition = dynamic_cast<const Transition*>(scene);
-        timings_[nameOf(transition ? *transition->incoming() : *scene)].builds.push_back(whole);
+        const auto* starting = dynamic_cast<const Transition*>(scene);
+        timings_[nameOf(starting ? *starting->incoming() : *scene)].builds.push_back(whole);
+    } else if (scene == before && incomingHidden && transition->incoming()->isVisible()) {
+        timings_[nameOf(*transition->incoming())].builds.push_back(whole);
     } else {
         Timings& times = timings_[nameOf(*scene)];
         times.logic.push_back(logic);
