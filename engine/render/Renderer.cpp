@@ -307,7 +307,7 @@ void Renderer::createProgram()
             : nullptr;
 }
 
-void Renderer::begin(int width, int height, Size design)
+void Renderer::record(int width, int height, Size design, const std::function<void()>& paint)
 {
     if (program_ == 0)
         createProgram();
@@ -324,13 +324,13 @@ void Renderer::begin(int width, int height, Size design)
     glClearColor(0, 0, 0, 1);
     for (const GLuint attribute : {kPosition, kTexel, kColour})
         glEnableVertexAttribArray(attribute);
+    paintAll(paint);
+    makeLevels(frame_);
 }
 
 void Renderer::drawFrame(int width, int height, Size design, const std::function<void()>& paint)
 {
-    begin(width, height, design);
-    paintAll(paint);
-    makeLevels(frame_);
+    record(width, height, design, paint);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glViewport(0, 0, width, height);
@@ -368,9 +368,7 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
 
 void Renderer::drawWholeFrame(int width, int height, Size design, const std::function<void()>& paint)
 {
-    begin(width, height, design);
-    paintAll(paint);
-    makeLevels(frame_);
+    record(width, height, design, paint);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);
     drawInOrder(frame_);
@@ -386,9 +384,7 @@ Image Renderer::drawImage(int width, int height, Size design, const std::functio
     // they round differently.
     if (const Redirection intoPicture(texture, width, height, keptFormat());
         glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        begin(width, height, design);
-        paintAll(paint);
-        makeLevels(frame_);
+        record(width, height, design, paint);
         glClear(GL_COLOR_BUFFER_BIT);
         // As the kept picture is drawn, so that a frame drawn whole is the one shown.
         setPictureOrigin(true);

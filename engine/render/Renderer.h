@@ -114,7 +114,8 @@ private:
     // which found a pair. Those left without one, on either side, are damage.
     static std::vector<bool> pair(std::span<const Quad> before, std::span<const Quad> now, Damage* damage);
     void createProgram();
-    void begin(int width, int height, Size design);
+    // Writes the frame down as quads, with the levels they are drawn from made.
+    void record(int width, int height, Size design, const std::function<void()>& paint);
     void paintAll(const std::function<void()>& paint);
     bool isReady(Texture& texture);
     void addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,

@@ -75,10 +75,7 @@ void Director::switchScene()
 
 void Director::draw(int width, int height)
 {
-    renderer_.drawFrame(width, height, designSize_, [this] {
-        if (running_)
-            paint(*running_);
-    });
+    renderer_.drawFrame(width, height, designSize_, [this] { paintRunning(); });
 }
 
 bool Director::saveImage(Node& node, Size size, const std::string& fileName)
@@ -90,18 +87,18 @@ bool Director::saveImage(Node& node, Size size, const std::string& fileName)
 
 void Director::drawWhole(int width, int height)
 {
-    renderer_.drawWholeFrame(width, height, designSize_, [this] {
-        if (running_)
-            paint(*running_);
-    });
+    renderer_.drawWholeFrame(width, height, designSize_, [this] { paintRunning(); });
 }
 
 Image Director::picture(int width, int height)
 {
-    return renderer_.drawImage(width, height, designSize_, [this] {
-        if (running_)
-            paint(*running_);
-    });
+    return renderer_.drawImage(width, height, designSize_, [this] { paintRunning(); });
+}
+
+void Director::paintRunning()
+{
+    if (running_)
+        paint(*running_);
 }
 
 void Director::paint(Node& node)

@@ -53,6 +53,7 @@ public:
 
 private:
     void switchScene();
+    void paintRunning();
     void paint(Node& node);
 
     Renderer& renderer_;
