@@ -269,13 +269,13 @@ std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<
     std::unordered_map<std::size_t, Places> places;
     places.reserve(before.size());
     for (std::size_t index = 0; index < before.size(); ++index)
-        places[before[index].hash()].indices.push_back(index);
+        places[before[index].key].indices.push_back(index);
 
     std::vector<bool> pairedBefore(before.size());
     std::vector<std::size_t> partners(now.size(), kUnpaired);
     std::size_t after = 0; // pairs keep their order, so each is found after the last
     for (std::size_t index = 0; index < now.size(); ++index) {
-        const auto found = places.find(now[index].hash());
+        const auto found = places.find(now[index].key);
         if (found == places.end())
             continue;
         Places& candidates = found->second;
@@ -573,6 +573,7 @@ void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& targe
                     corner(target.right(), target.y, source.right(), source.top()),
                     corner(target.x, target.top(), source.x, source.y),
                     corner(target.right(), target.top(), source.right(), source.y)};
+    quad.key = quad.hash();
     // A pixel of margin all round, for rounding.
     const auto pixel = [](float at, float perUnit, auto round) {
         return static_cast<int>(std::clamp(round(at * perUnit), -1e6F, 1e6F));

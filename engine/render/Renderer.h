@@ -84,8 +84,9 @@ private:
         Batch batch;
         std::uint64_t pixels = 0; // the texture's serial: the pointer may be stale in an earlier frame
         std::array<Vertex, 4> corners{};
-        Box box;    // every pixel it may touch
-        Box inside; // pixels that it paints over whatever is under them; none for a blended quad
+        Box box;             // every pixel it may touch
+        Box inside;          // pixels that it paints over whatever is under them; none for a blended quad
+        std::size_t key = 0; // the same for quads that draw the same
 
         // Whether it draws exactly what `other` draws.
         bool drawsAs(const Quad& other) const;
