@@ -51,10 +51,9 @@ constexpr float kMostScreensOnTop = 1.25F;
 // then copied wherever the kept picture is redrawn, in place of drawing them again.
 constexpr int kSettlingFrames = 30;
 constexpr std::size_t kUnpaired = std::numeric_limits<std::size_t>::max();
-// What drawing a pixel costs, against blending a texel over it: without blending, copying a picture,
-// clearing.
+// What drawing a pixel costs, against blending a texel over it: without blending (as the base picture is
+// copied), and clearing.
 constexpr float kOpaqueCost = 0.6F;
-constexpr float kCopyCost = 0.4F;
 constexpr float kClearCost = 0.1F;
 // And each area redrawn is a pass over the frame's quads, which costs about as much as this many texels.
 constexpr float kAreaCost = 2000;
@@ -699,7 +698,7 @@ float Renderer::costOfRedrawing(std::span<const Quad> quads, std::span<const Are
 {
     float cost = 0;
     for (const auto& [box, fromBase] : areas) {
-        cost += (fromBase ? kCopyCost : kClearCost) * static_cast<float>(box.area()) +
+        cost += (fromBase ? kOpaqueCost : kClearCost) * static_cast<float>(box.area()) +
                 costOf(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
     }
     return cost;
