@@ -57,6 +57,9 @@ constexpr float kOpaqueCost = 0.6F;
 constexpr float kClearCost = 0.1F;
 // And each area redrawn is a pass over the frame's quads, which costs about as much as this many texels.
 constexpr float kAreaCost = 2000;
+// A quad of which opaque quads above hide a side is drawn alone, without that side, when it is this many
+// pixels.
+constexpr long kLeastCut = 16384;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
 // ways to the same picture without one, which round differently and are not taken alike when only part of a
@@ -706,13 +709,11 @@ float Renderer::costOfRedrawing(std::span<const Quad> quads, std::span<const Are
 
 float Renderer::costOf(std::span<const Quad> quads, const Box& area)
 {
-    const std::vector<bool> hidden = hiddenIn(quads, area);
+    const std::vector<Box> seen = seenIn(quads, area);
     float cost = kAreaCost;
     for (std::size_t index = 0; index < quads.size(); ++index) {
-        if (!hidden[index]) {
-            cost += (quads[index].batch.blended ? 1 : kOpaqueCost) *
-                    static_cast<float>(quads[index].box.clippedTo(area).area());
-        }
+        if (!seen[index].empty())
+            cost += (quads[index].batch.blended ? 1 : kOpaqueCost) * static_cast<float>(seen[index].area());
     }
     return cost;
 }
@@ -725,8 +726,7 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, std::span<const Ar
     setPictureOrigin(true);
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [box, fromBase] : areas) {
-        glScissor(box.left, setClipOrigin_ ? kept_.height - box.top : box.bottom, box.right - box.left,
-                  box.top - box.bottom);
+        setScissor(box);
         // Drawn rather than copied: a copy would wait for all that is drawn before it.
         if (fromBase)
             cover(kept_.base);
@@ -777,7 +777,10 @@ void Renderer::settleBase(std::span<const Quad> quads, std::span<const int> ages
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.base.framebuffer);
     setPictureOrigin(true);
     glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    setScissor(surface_);
     drawVisible(kept_.baseQuads, surface_);
+    glDisable(GL_SCISSOR_TEST);
     setPictureOrigin(false);
 }
 
@@ -818,31 +821,74 @@ void Renderer::drawInOrder(std::span<const Quad> quads)
     flush();
 }
 
-// In order, but for what lies wholly under an opaque quad, which would only be drawn over.
+// In order, but for what lies wholly under an opaque quad, which would only be drawn over; a quad that is
+// hidden along a side is drawn alone, with the scissor cutting that off. The scissor is on, and left on
+// `area`.
 void Renderer::drawVisible(std::span<const Quad> quads, const Box& area)
 {
-    const std::vector<bool> hidden = hiddenIn(quads, area);
+    const std::vector<Box> seen = seenIn(quads, area);
     for (std::size_t index = 0; index < quads.size(); ++index) {
-        if (!hidden[index])
+        if (seen[index].empty())
+            continue;
+        if (quads[index].box.clippedTo(area).area() - seen[index].area() < kLeastCut) {
             emit(quads[index]);
+            continue;
+        }
+        flush();
+        setScissor(seen[index]);
+        emit(quads[index]);
+        flush();
+        setScissor(area);
     }
     flush();
 }
 
-// Which quads draw nothing in `area` that is seen.
-std::vector<bool> Renderer::hiddenIn(std::span<const Quad> quads, const Box& area)
+// Where in `area` each quad may be seen: none if opaque quads above hide it, and less where they hide a side.
+std::vector<Renderer::Box> Renderer::seenIn(std::span<const Quad> quads, const Box& area)
 {
-    std::vector<bool> hidden(quads.size());
+    std::vector<Box> seen(quads.size());
     std::vector<Box> covers; // what opaque quads above hide of the area
     for (std::size_t index = quads.size(); index-- > 0;) {
         const Quad& quad = quads[index];
-        const Box seen = quad.box.clippedTo(area);
-        hidden[index] = seen.empty() ||
-                        std::ranges::any_of(covers, [&](const Box& cover) { return cover.contains(seen); });
-        if (!hidden[index] && !quad.inside.empty())
-            covers.push_back(quad.inside.clippedTo(area));
+        seen[index] = uncovered(quad.box.clippedTo(area), covers);
+        if (const Box cover = quad.inside.clippedTo(area); !seen[index].empty() && !cover.empty())
+            covers.push_back(cover);
     }
-    return hidden;
+    return seen;
+}
+
+// What is left of `box` once each side that one of `covers` hides all along is cut off; nothing if one hides
+// it all.
+Renderer::Box Renderer::uncovered(Box box, std::span<const Box> covers)
+{
+    for (bool cut = !box.empty(); cut;) {
+        cut = false;
+        for (const Box& cover : covers) {
+            const Box before = box;
+            if (cover.left <= box.left && box.right <= cover.right) {
+                if (cover.bottom <= box.bottom && box.bottom < cover.top)
+                    box.bottom = cover.top;
+                if (cover.bottom < box.top && box.top <= cover.top)
+                    box.top = cover.bottom;
+            }
+            if (cover.bottom <= box.bottom && box.top <= cover.top) {
+                if (cover.left <= box.left && box.left < cover.right)
+                    box.left = cover.right;
+                if (cover.left < box.right && box.right <= cover.right)
+                    box.right = cover.left;
+            }
+            if (box.empty())
+                return {};
+            cut = cut || !(box == before);
+        }
+    }
+    return box;
+}
+
+void Renderer::setScissor(const Box& box) const
+{
+    glScissor(box.left, setClipOrigin_ ? kept_.height - box.top : box.bottom, box.right - box.left,
+              box.top - box.bottom);
 }
 
 void Renderer::emit(const Quad& quad)

@@ -151,7 +151,9 @@ private:
     // Draws in order, as the quads say, without looking at what covers what.
     void drawInOrder(std::span<const Quad> quads);
     void drawVisible(std::span<const Quad> quads, const Box& area);
-    static std::vector<bool> hiddenIn(std::span<const Quad> quads, const Box& area);
+    static std::vector<Box> seenIn(std::span<const Quad> quads, const Box& area);
+    static Box uncovered(Box box, std::span<const Box> covers);
+    void setScissor(const Box& box) const;
     void emit(const Quad& quad);
     static void drawTriangles(unsigned glName, std::span<const Vertex> vertices);
     void flush();
