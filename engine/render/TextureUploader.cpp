@@ -332,6 +332,18 @@ void TextureUploader::contextLost()
         entry.glNames = {};
 }
 
+void TextureUploader::dropLevelsDrawnBefore(std::uint64_t frame)
+{
+    for (const Entry& entry : entries_) {
+        const TexturePtr texture = entry.texture.lock();
+        while (texture && texture->levelsReady_ > 1 &&
+               texture->levelDrawn_[texture->levelsReady_ - 1] < frame) {
+            glBindTexture(GL_TEXTURE_2D, texture->glNames_[--texture->levelsReady_]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+    }
+}
+
 void TextureUploader::allocate(unsigned glName, int width, int height)
 {
     GLint largest = 0;
