@@ -88,10 +88,12 @@ ParkedBus::ParkedBus(Layer* world, Events events) : events(std::move(events)), b
 
 BusModel ParkedBus::CreateBus(Layer* world)
 {
+    // The teacher waits inside, in front of the stair: the near side (at 3) hides her from the waist down
+    // until she steps out of the door.
     BusSettings settings{.position = fit(4250, 3600),
                          .parked = true,
                          .teacherPosition = {622, 378},
-                         .teacherOrder = 5,
+                         .teacherOrder = 2,
                          .afterSeating = [this](Layer* body, int cat) { addBusSideFigure(body, cat); }};
     for (int kitten = 0; kitten < kHillTopKittens; ++kitten)
         settings.pupilScales[kHillTopCats[kitten] - 1] = kScalesInBus[kitten];

@@ -215,6 +215,34 @@ TEST_F(Phase7, TheWalkAndTheTurnsKeepTheirTime)
                               {26.83, "the next button", seen(kNext)}});
 }
 
+// She is seen through the windows while she waits in the bus, and in front of its side from the moment she
+// reaches the open door.
+TEST_F(Phase7, TheBusSideHidesTheTeacherUntilSheStepsOutOfTheDoor)
+{
+    const auto inFrontOfTheSide = [](const State& now) {
+        const auto depth = [&](const std::string& name) {
+            const auto found = std::ranges::find(now.nodes, name, &Thing::name);
+            EXPECT_NE(found, now.nodes.end()) << name;
+            return found - now.nodes.begin();
+        };
+        return depth("Teacher_Cross") > depth("School_Bus_Front.png");
+    };
+    game.openPhase(7);
+    while (game.state().timesHeard("Door open-close.mp3") == 0) {
+        ASSERT_FALSE(inFrontOfTheSide(game.state())) << game.state().time;
+        game.step(0.25);
+    }
+    const double doorOpened = game.state().time;
+    game.step(0.4);
+    EXPECT_FALSE(inFrontOfTheSide(game.state())) << "before she goes to the door";
+    for (const double sinceDoor : {0.6, 1.0, 1.5, 2.0, 4.0}) {
+        game.step(doorOpened + sinceDoor - game.state().time);
+        EXPECT_TRUE(inFrontOfTheSide(game.state())) << sinceDoor << " s after the door opened";
+    }
+    const Thing teacher = game.state().get("Teacher_Cross");
+    EXPECT_LT(teacher.box.y, game.state().get("School_Bus_Front.png").box.y) << "on the grass";
+}
+
 TEST_F(Phase7, OnlyTheKittenUnderTheHandShoutsAndOnlyOnce)
 {
     sendOffLineUp();
