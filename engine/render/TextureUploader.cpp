@@ -334,12 +334,16 @@ void TextureUploader::contextLost()
 
 void TextureUploader::dropLevelsDrawnBefore(std::uint64_t frame)
 {
-    for (const Entry& entry : entries_) {
+    for (Entry& entry : entries_) {
         const TexturePtr texture = entry.texture.lock();
-        while (texture && texture->levelsReady_ > 1 &&
-               texture->levelDrawn_[texture->levelsReady_ - 1] < frame) {
-            glBindTexture(GL_TEXTURE_2D, texture->glNames_[--texture->levelsReady_]);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!texture || texture->uploadedTo_ != context_)
+            continue;
+        // A name of its own again: a level whose picture is only replaced keeps its memory until it is used.
+        for (int& level = texture->levelsReady_; level > 1 && texture->levelDrawn_[level - 1] < frame;) {
+            unsigned& name = entry.glNames[--level];
+            glDeleteTextures(1, &name);
+            glGenTextures(1, &name);
+            texture->glNames_[level] = name;
         }
     }
 }
