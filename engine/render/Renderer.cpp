@@ -42,14 +42,24 @@ void main() { gl_FragColor = texture2D(picture, at) * tint; })";
 constexpr int kTile = 16;
 // Each area redrawn is a pass over the frame's quads; past this many, joining them costs less.
 constexpr std::size_t kMostAreas = 12;
+// Of those, where the base picture is of no use; such areas are few and small.
+constexpr std::size_t kMostAreasWithoutBase = 4;
 // The changed quads on top of a frame are drawn over the kept picture as it is shown, while they cover no
 // more than this many screens: beyond that, what they hide of each other is worth leaving out.
 constexpr float kMostScreensOnTop = 1.25F;
 // A halved level that no frame has drawn for this many frames is let go of, to be made again when needed.
 constexpr std::uint64_t kFramesLevelsAreKept = 120;
-// The lowest quads that have stayed the same for this many frames are drawn once into a picture of their own,
-// which is then copied wherever the kept picture is redrawn, in place of drawing them again.
+// Quads that have stayed the same for this many frames are drawn once into a picture of their own, which is
+// then copied wherever the kept picture is redrawn, in place of drawing them again.
 constexpr int kSettlingFrames = 30;
+constexpr std::size_t kUnpaired = std::numeric_limits<std::size_t>::max();
+// What drawing a pixel costs, against blending a texel over it: without blending, copying a picture,
+// clearing.
+constexpr float kOpaqueCost = 0.6F;
+constexpr float kCopyCost = 0.4F;
+constexpr float kClearCost = 0.1F;
+// And each area redrawn is a pass over the frame's quads, which costs about as much as this many texels.
+constexpr float kAreaCost = 2000;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
 // ways to the same picture without one, which round differently and are not taken alike when only part of a
@@ -134,17 +144,31 @@ public:
 
     void add(const Box& box)
     {
-        const int left = std::max(box.left, 0) / kTile;
-        const int right = std::min((std::max(box.right, 0) + kTile - 1) / kTile, columns_);
-        const int bottom = std::max(box.bottom, 0) / kTile;
-        const int top = std::min((std::max(box.top, 0) + kTile - 1) / kTile, rows_);
+        const auto [left, bottom, right, top] = tilesOf(box);
         for (int row = bottom; row < top; ++row)
             std::fill(tiles_.begin() + row * columns_ + left,
                       tiles_.begin() + row * columns_ + std::max(left, right), true);
     }
     void addAll() { std::fill(tiles_.begin(), tiles_.end(), true); }
+    // Moves the squares that touch any of `boxes` into a damage of their own.
+    Damage takeWhere(std::span<const Box> boxes)
+    {
+        Damage taken(width_, height_);
+        for (const Box& box : boxes) {
+            const auto [left, bottom, right, top] = tilesOf(box);
+            for (int row = bottom; row < top; ++row) {
+                for (int column = left; column < right; ++column) {
+                    const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+                    taken.tiles_[tile] = taken.tiles_[tile] || tiles_[tile];
+                    tiles_[tile] = false;
+                }
+            }
+        }
+        return taken;
+    }
 
-    std::vector<Box> areas() const
+    // No more than `most` rectangles that hold all of it, unless they would have to reach over `kept`.
+    std::vector<Box> areas(std::size_t most, std::span<const Box> kept = {}) const
     {
         std::vector<Box> areas;
         std::vector<std::size_t> open; // those that reach the row below this one
@@ -168,8 +192,11 @@ public:
             }
             open = std::move(reaching);
         }
-        while (areas.size() > kMostAreas)
-            joinCheapestPair(areas);
+        std::vector<Box> keptTiles;
+        for (const Box& box : kept)
+            keptTiles.push_back(tilesOf(box));
+        while (areas.size() > most && joinCheapestPair(areas, keptTiles)) {
+        }
         for (Box& area : areas)
             area = {area.left * kTile, area.bottom * kTile, std::min(area.right * kTile, width_),
                     std::min(area.top * kTile, height_)};
@@ -177,27 +204,37 @@ public:
     }
 
 private:
+    Box tilesOf(const Box& box) const
+    {
+        return {std::max(box.left, 0) / kTile, std::max(box.bottom, 0) / kTile,
+                std::min((std::max(box.right, 0) + kTile - 1) / kTile, columns_),
+                std::min((std::max(box.top, 0) + kTile - 1) / kTile, rows_)};
+    }
     static Box united(const Box& one, const Box& other)
     {
         return {std::min(one.left, other.left), std::min(one.bottom, other.bottom),
                 std::max(one.right, other.right), std::max(one.top, other.top)};
     }
-    static void joinCheapestPair(std::vector<Box>& areas)
+    static bool joinCheapestPair(std::vector<Box>& areas, std::span<const Box> kept)
     {
-        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        std::pair<std::size_t, std::size_t> cheapest{0, 0};
         long leastAdded = std::numeric_limits<long>::max();
         for (std::size_t one = 0; one < areas.size(); ++one) {
             for (std::size_t other = one + 1; other < areas.size(); ++other) {
-                const long added =
-                    united(areas[one], areas[other]).area() - areas[one].area() - areas[other].area();
-                if (added < leastAdded) {
+                const Box both = united(areas[one], areas[other]);
+                const long added = both.area() - areas[one].area() - areas[other].area();
+                if (added < leastAdded &&
+                    std::ranges::none_of(kept, [&](const Box& tiles) { return tiles.intersects(both); })) {
                     leastAdded = added;
                     cheapest = {one, other};
                 }
             }
         }
+        if (cheapest.second == 0)
+            return false;
         areas[cheapest.first] = united(areas[cheapest.first], areas[cheapest.second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        return true;
     }
 
     int width_;
@@ -224,7 +261,8 @@ std::size_t Renderer::Quad::hash() const
     return static_cast<std::size_t>(hash);
 }
 
-std::vector<bool> Renderer::pair(std::span<const Quad> before, std::span<const Quad> now, Damage* damage)
+std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<const Quad> now,
+                                        Damage* damage)
 {
     struct Places {
         std::vector<std::size_t> indices; // in `before`, in order
@@ -236,7 +274,7 @@ std::vector<bool> Renderer::pair(std::span<const Quad> before, std::span<const Q
         places[before[index].hash()].indices.push_back(index);
 
     std::vector<bool> pairedBefore(before.size());
-    std::vector<bool> paired(now.size());
+    std::vector<std::size_t> partners(now.size(), kUnpaired);
     std::size_t after = 0; // pairs keep their order, so each is found after the last
     for (std::size_t index = 0; index < now.size(); ++index) {
         const auto found = places.find(now[index].hash());
@@ -248,7 +286,8 @@ std::vector<bool> Renderer::pair(std::span<const Quad> before, std::span<const Q
         for (std::size_t next = candidates.next; next < candidates.indices.size(); ++next) {
             const std::size_t earlier = candidates.indices[next];
             if (before[earlier].drawsAs(now[index])) {
-                pairedBefore[earlier] = paired[index] = true;
+                pairedBefore[earlier] = true;
+                partners[index] = earlier;
                 after = earlier + 1;
                 candidates.next = next + 1;
                 break;
@@ -261,11 +300,11 @@ std::vector<bool> Renderer::pair(std::span<const Quad> before, std::span<const Q
                 damage->add(before[index].box);
         }
         for (std::size_t index = 0; index < now.size(); ++index) {
-            if (!paired[index])
+            if (partners[index] == kUnpaired)
                 damage->add(now[index].box);
         }
     }
-    return paired;
+    return partners;
 }
 
 Renderer::Renderer(TextureCache& cache)
@@ -282,6 +321,7 @@ void Renderer::contextLost()
     program_ = 0;
     kept_ = {};
     shown_.clear();
+    shownAges_.clear();
     uploader_->contextLost();
 }
 
@@ -340,32 +380,45 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
         glClear(GL_COLOR_BUFFER_BIT);
         drawInOrder(frame_);
         shown_.clear();
+        shownAges_.clear();
         return;
     }
 
+    // How many frames each quad has been drawn as it is now.
+    const std::vector<std::size_t> partners = pair(shown_, frame_, nullptr);
+    std::vector<int> ages(frame_.size());
+    for (std::size_t index = 0; index < frame_.size(); ++index) {
+        if (partners[index] != kUnpaired)
+            ages[index] = std::min(shownAges_[partners[index]] + 1, kSettlingFrames);
+    }
     // What changed on top is drawn over the kept picture as it is shown, so that nothing under it is redrawn.
-    const std::vector<bool> same = pair(shown_, frame_, nullptr);
     std::size_t below = frame_.size();
     long onTop = 0;
-    while (below > 0 && !same[below - 1])
+    while (below > 0 && ages[below - 1] == 0)
         onTop += frame_[--below].box.area();
     if (static_cast<float>(onTop) > kMostScreensOnTop * static_cast<float>(surface_.area()))
         below = frame_.size();
 
     const std::span<const Quad> kept = std::span<const Quad>(frame_).first(below);
+    const std::span<const Quad> onTopOfIt = std::span<const Quad>(frame_).subspan(below);
     Damage damage(width, height);
     if (kept_.isWhole)
         pair(kept_.quads, kept, &damage);
     else
         damage.addAll();
-    settleBase(kept);
-    redrawKeptPicture(kept, damage);
+    settleBase(kept, std::span<const int>(ages).first(below));
+    std::vector<Area> areas = planRedraw(kept, damage);
+    // When much has changed, the kept picture is redrawn whole in one pass rather than in many.
+    if (const Area whole{surface_, !kept_.baseQuads.empty() && kept_.withoutBase.empty()};
+        costOfRedrawing(kept, {&whole, 1}) < costOfRedrawing(kept, areas))
+        areas = {whole};
+    redrawKeptPicture(kept, areas);
     kept_.quads.assign(kept.begin(), kept.end());
     kept_.isWhole = true;
-
     show(kept_.below, target);
-    drawInOrder(std::span<const Quad>(frame_).subspan(below));
+    drawInOrder(onTopOfIt);
     std::swap(shown_, frame_);
+    shownAges_ = std::move(ages);
 }
 
 void Renderer::drawWholeFrame(int width, int height, Size design, const std::function<void()>& paint)
@@ -616,61 +669,123 @@ void Renderer::setPictureOrigin(bool upperLeft)
         setClipOrigin_(upperLeft ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
 }
 
-void Renderer::redrawKeptPicture(std::span<const Quad> quads, const Damage& damage)
+// Where the kept picture is redrawn, and whether from the base picture: not where a quad it shows lies over
+// one it does not, which it has left out from under it.
+std::vector<Renderer::Area> Renderer::planRedraw(std::span<const Quad> quads, Damage& damage)
 {
-    const std::vector<Box> areas = damage.areas();
+    std::vector<Box>& useless = kept_.withoutBase;
+    useless.clear();
+    kept_.notInBase.clear();
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        if (!kept_.inBase[index]) {
+            kept_.notInBase.push_back(quads[index]);
+            continue;
+        }
+        for (const Quad& under : kept_.notInBase) {
+            if (under.box.intersects(quads[index].box))
+                useless.push_back(under.box.clippedTo(quads[index].box));
+        }
+    }
+    if (kept_.baseQuads.empty()) {
+        std::vector<Area> areas;
+        for (const Box& box : damage.areas(kMostAreas))
+            areas.push_back({box, false});
+        return areas;
+    }
+    const Damage withoutBase = damage.takeWhere(useless);
+    std::vector<Area> areas;
+    for (const Box& box : damage.areas(kMostAreas, useless))
+        areas.push_back({box, true});
+    for (const Box& box : withoutBase.areas(kMostAreasWithoutBase))
+        areas.push_back({box, false});
+    return areas;
+}
+
+float Renderer::costOfRedrawing(std::span<const Quad> quads, std::span<const Area> areas) const
+{
+    float cost = 0;
+    for (const auto& [box, fromBase] : areas) {
+        cost += (fromBase ? kCopyCost : kClearCost) * static_cast<float>(box.area()) +
+                costOf(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
+    }
+    return cost;
+}
+
+float Renderer::costOf(std::span<const Quad> quads, const Box& area)
+{
+    const std::vector<bool> hidden = hiddenIn(quads, area);
+    float cost = kAreaCost;
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        if (!hidden[index]) {
+            cost += (quads[index].batch.blended ? 1 : kOpaqueCost) *
+                    static_cast<float>(quads[index].box.clippedTo(area).area());
+        }
+    }
+    return cost;
+}
+
+void Renderer::redrawKeptPicture(std::span<const Quad> quads, std::span<const Area> areas)
+{
     if (areas.empty())
         return;
-    const std::size_t inBase = kept_.baseQuads.size();
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
-    if (inBase > 0)
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.base.framebuffer);
     setPictureOrigin(true);
     glEnable(GL_SCISSOR_TEST);
-    for (const Box& area : areas) {
-        const int bottom = setClipOrigin_ ? kept_.height - area.top : area.bottom;
-        const int top = bottom + area.top - area.bottom;
-        glScissor(area.left, bottom, area.right - area.left, area.top - area.bottom);
-        if (inBase > 0) {
-            glBlitFramebuffer(area.left, bottom, area.right, top, area.left, bottom, area.right, top,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        } else {
+    for (const auto& [box, fromBase] : areas) {
+        glScissor(box.left, setClipOrigin_ ? kept_.height - box.top : box.bottom, box.right - box.left,
+                  box.top - box.bottom);
+        // Drawn rather than copied: a copy would wait for all that is drawn before it.
+        if (fromBase)
+            cover(kept_.base);
+        else
             glClear(GL_COLOR_BUFFER_BIT);
-        }
-        drawVisible(quads.subspan(inBase), area);
+        drawVisible(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
     }
     glDisable(GL_SCISSOR_TEST);
     setPictureOrigin(false);
 }
 
-// Which of the lowest quads the base picture shows: none once one of them changes, and those that have
-// settled, once they have.
-void Renderer::settleBase(std::span<const Quad> quads)
+// Which of the frame's quads the base picture shows: none once one of them has changed or is gone. It is
+// drawn again, once enough more have settled, with those that have stayed the same for a while and have
+// nothing under them that has not.
+void Renderer::settleBase(std::span<const Quad> quads, std::span<const int> ages)
 {
-    const auto unchanged = [&](std::span<const Quad> before) {
-        const auto [end, _] = std::ranges::mismatch(
-            before, quads, [](const Quad& one, const Quad& other) { return one.drawsAs(other); });
-        return static_cast<std::size_t>(end - before.begin());
-    };
-    if (unchanged(kept_.baseQuads) < kept_.baseQuads.size())
-        kept_.baseQuads.clear();
-    const std::size_t settling = kept_.isWhole ? unchanged(kept_.quads) : 0;
-    if (settling != kept_.settling) {
-        kept_.settling = settling;
-        kept_.settledFrames = 0;
-        return;
+    kept_.inBase.assign(quads.size(), false);
+    if (!kept_.baseQuads.empty()) {
+        const std::vector<std::size_t> partners = pair(kept_.baseQuads, quads, nullptr);
+        for (std::size_t index = 0; index < quads.size(); ++index)
+            kept_.inBase[index] = partners[index] != kUnpaired;
+        if (std::ranges::count(kept_.inBase, true) < static_cast<long>(kept_.baseQuads.size())) {
+            kept_.baseQuads.clear();
+            kept_.inBase.assign(quads.size(), false);
+        }
     }
-    if (++kept_.settledFrames < kSettlingFrames || settling == kept_.baseQuads.size() || !canBlit_)
+    std::vector<bool> settled(quads.size());
+    std::vector<Box> unsettled;
+    long gained = 0;
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        const Box& box = quads[index].box;
+        settled[index] =
+            ages[index] >= kSettlingFrames &&
+            std::ranges::none_of(unsettled, [&](const Box& under) { return under.intersects(box); });
+        if (!settled[index])
+            unsettled.push_back(box);
+        else if (!kept_.inBase[index])
+            gained += box.area();
+    }
+    if (gained < surface_.area() / 4 || (kept_.base.framebuffer == 0 && !makePicture(kept_.base)))
         return;
-    if (kept_.base.framebuffer == 0 && !makePicture(kept_.base))
-        return;
-    const std::span<const Quad> settled = quads.first(settling);
+    kept_.baseQuads.clear();
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        if (settled[index])
+            kept_.baseQuads.push_back(quads[index]);
+    }
+    kept_.inBase = std::move(settled);
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.base.framebuffer);
     setPictureOrigin(true);
     glClear(GL_COLOR_BUFFER_BIT);
-    drawVisible(settled, surface_);
+    drawVisible(kept_.baseQuads, surface_);
     setPictureOrigin(false);
-    kept_.baseQuads.assign(settled.begin(), settled.end());
 }
 
 void Renderer::show(const Picture& picture, int framebuffer)
@@ -687,7 +802,14 @@ void Renderer::show(const Picture& picture, int framebuffer)
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
         return;
     }
-    // Each pixel takes its texel as it is.
+    cover(picture);
+}
+
+// Each pixel takes its texel as it is, turned over if the pictures are kept upside down; whatever the
+// framebuffer has pending is drawn on.
+void Renderer::cover(const Picture& picture)
+{
+    const bool upsideDown = setClipOrigin_ != nullptr;
     const float bottom = upsideDown ? 1 : 0;
     const float farTop = upsideDown ? -1 : 2;
     const Vertex covering[] = {
@@ -706,6 +828,17 @@ void Renderer::drawInOrder(std::span<const Quad> quads)
 // In order, but for what lies wholly under an opaque quad, which would only be drawn over.
 void Renderer::drawVisible(std::span<const Quad> quads, const Box& area)
 {
+    const std::vector<bool> hidden = hiddenIn(quads, area);
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        if (!hidden[index])
+            emit(quads[index]);
+    }
+    flush();
+}
+
+// Which quads draw nothing in `area` that is seen.
+std::vector<bool> Renderer::hiddenIn(std::span<const Quad> quads, const Box& area)
+{
     std::vector<bool> hidden(quads.size());
     std::vector<Box> covers; // what opaque quads above hide of the area
     for (std::size_t index = quads.size(); index-- > 0;) {
@@ -716,11 +849,7 @@ void Renderer::drawVisible(std::span<const Quad> quads, const Box& area)
         if (!hidden[index] && !quad.inside.empty())
             covers.push_back(quad.inside.clippedTo(area));
     }
-    for (std::size_t index = 0; index < quads.size(); ++index) {
-        if (!hidden[index])
-            emit(quads[index]);
-    }
-    flush();
+    return hidden;
 }
 
 void Renderer::emit(const Quad& quad)

@@ -77,6 +77,7 @@ private:
                     std::min(top, other.top)};
         }
         long area() const { return static_cast<long>(right - left) * (top - bottom); }
+        bool operator==(const Box&) const = default;
     };
     // One textured rectangle of a frame, as it was asked for.
     struct Quad {
@@ -99,20 +100,28 @@ private:
     // What frames are drawn into before they are shown.
     struct KeptPicture {
         Picture below; // what the last frame showed, but for what was changing on top
-        Picture base;  // the lowest quads alone, which have stayed the same for a while
+        Picture base;  // the quads that have stayed the same for a while, over nothing that has not
         int width = 0;
         int height = 0;
-        std::vector<Quad> quads;     // what `below` shows, if it is whole
-        std::vector<Quad> baseQuads; // what `base` shows; none if it is not in use
-        std::size_t settling = 0;    // how many of the lowest quads are as they were a frame earlier
-        int settledFrames = 0;       // and for how many frames that has held
+        std::vector<Quad> quads;      // what `below` shows, if it is whole
+        std::vector<Quad> baseQuads;  // what `base` shows; none if it is not in use
+        std::vector<bool> inBase;     // which of this frame's quads those are
+        std::vector<Quad> notInBase;  // and the others, in order
+        std::vector<Box> withoutBase; // where this frame cannot be drawn on it
         bool isWhole = false;
     };
     class Damage;
 
+    // Where the kept picture is redrawn.
+    struct Area {
+        Box box;
+        bool fromBase = false; // copied from the base picture, and only what that does not show drawn on it
+    };
+
     // Pairs the quads of `now` with those of `before` that draw the same, keeping their order, and tells
-    // which found a pair. Those left without one, on either side, are damage.
-    static std::vector<bool> pair(std::span<const Quad> before, std::span<const Quad> now, Damage* damage);
+    // where in `before` each found its pair. Those left without one, on either side, are damage.
+    static std::vector<std::size_t> pair(std::span<const Quad> before, std::span<const Quad> now,
+                                         Damage* damage);
     void createProgram();
     // Writes the frame down as quads, with the levels they are drawn from made.
     void record(int width, int height, Size design, const std::function<void()>& paint);
@@ -127,14 +136,21 @@ private:
     bool makePicture(Picture& picture) const;
     static unsigned keptFormat();
     void dropKeptPicture();
-    void redrawKeptPicture(std::span<const Quad> quads, const Damage& damage);
-    void settleBase(std::span<const Quad> quads);
+    std::vector<Area> planRedraw(std::span<const Quad> quads, Damage& damage);
+    // What redrawing `areas` of the kept picture with `quads` costs, in texels blended.
+    float costOfRedrawing(std::span<const Quad> quads, std::span<const Area> areas) const;
+    // What drawing `quads` over `area` costs.
+    static float costOf(std::span<const Quad> quads, const Box& area);
+    void redrawKeptPicture(std::span<const Quad> quads, std::span<const Area> areas);
+    void settleBase(std::span<const Quad> quads, std::span<const int> ages);
     // Copies all of a picture into the host's framebuffer, upside down if the pictures are kept so.
     void show(const Picture& picture, int framebuffer);
+    void cover(const Picture& picture);
     void setPictureOrigin(bool upperLeft);
     // Draws in order, as the quads say, without looking at what covers what.
     void drawInOrder(std::span<const Quad> quads);
     void drawVisible(std::span<const Quad> quads, const Box& area);
+    static std::vector<bool> hiddenIn(std::span<const Quad> quads, const Box& area);
     void emit(const Quad& quad);
     static void drawTriangles(unsigned glName, std::span<const Vertex> vertices);
     void flush();
@@ -149,7 +165,8 @@ private:
     Vec2 pixelsPerUnit_;
     Box surface_;
     std::vector<Quad> frame_;
-    std::vector<Quad> shown_; // all that the last frame drew
+    std::vector<Quad> shown_;    // all that the last frame drew
+    std::vector<int> shownAges_; // for how many frames each had been drawn so, up to the settling time
     KeptPicture kept_;
     Batch batch_;
     std::vector<Vertex> vertices_;
