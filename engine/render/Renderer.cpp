@@ -47,6 +47,8 @@ constexpr std::size_t kMostAreasWithoutBase = 4;
 // The changed quads on top of a frame are drawn over the kept picture as it is shown, while they cover no
 // more than this many screens: beyond that, what they hide of each other is worth leaving out.
 constexpr float kMostScreensOnTop = 1.25F;
+// A halved level that no frame has drawn for this many frames is let go of, to be made again when needed.
+constexpr std::uint64_t kFramesLevelsAreKept = 120;
 // Quads that have stayed the same for this many frames are drawn once into a picture of their own, which is
 // then copied wherever the kept picture is redrawn, in place of drawing them again.
 constexpr int kSettlingFrames = 30;
@@ -545,10 +547,15 @@ void Renderer::addLevel(Texture& texture)
 
 void Renderer::makeLevels(std::span<const Quad> quads)
 {
+    ++framesRecorded_;
     for (const Quad& quad : quads) {
-        while (quad.batch.texture->levelsReady_ <= quad.batch.level)
-            addLevel(*quad.batch.texture);
+        Texture& texture = *quad.batch.texture;
+        while (texture.levelsReady_ <= quad.batch.level)
+            addLevel(texture);
+        texture.levelDrawn_[quad.batch.level] = framesRecorded_;
     }
+    if (framesRecorded_ % kFramesLevelsAreKept == 0)
+        uploader_->dropLevelsDrawnBefore(framesRecorded_ - kFramesLevelsAreKept);
 }
 
 void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,

@@ -173,6 +173,7 @@ private:
     KeptPicture kept_;
     Batch batch_;
     std::vector<Vertex> vertices_;
+    std::uint64_t framesRecorded_ = 0; // of any kind, for the levels' ages
 };
 
 // The renderer of the running engine.

@@ -75,6 +75,9 @@ private:
     bool heldBack_ = false;
     Levels glNames_{};
     int levelsReady_ = 0; // 0 when the pixels could not be had
+    // The frame in which each level was last drawn: the halved ones are let go of once none has drawn them
+    // for a while, and made again, exactly as before, when they are drawn once more.
+    std::array<std::uint64_t, kLevels> levelDrawn_{};
     Coverage coverage_;
     // Tells these pixels from those of any other texture, or of this one before it changed.
     std::uint64_t serial_ = nextSerial();

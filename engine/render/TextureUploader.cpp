@@ -332,6 +332,22 @@ void TextureUploader::contextLost()
         entry.glNames = {};
 }
 
+void TextureUploader::dropLevelsDrawnBefore(std::uint64_t frame)
+{
+    for (Entry& entry : entries_) {
+        const TexturePtr texture = entry.texture.lock();
+        if (!texture || texture->uploadedTo_ != context_)
+            continue;
+        // A name of its own again: a level whose picture is only replaced keeps its memory until it is used.
+        for (int& level = texture->levelsReady_; level > 1 && texture->levelDrawn_[level - 1] < frame;) {
+            unsigned& name = entry.glNames[--level];
+            glDeleteTextures(1, &name);
+            glGenTextures(1, &name);
+            texture->glNames_[level] = name;
+        }
+    }
+}
+
 void TextureUploader::allocate(unsigned glName, int width, int height)
 {
     GLint largest = 0;

@@ -18,6 +18,8 @@ public:
     {
         return texture.uploadedTo_ == context_ && texture.levelsReady_ > 0;
     }
+    // Frees the halved levels on top of each texture that no frame has drawn since `frame`.
+    void dropLevelsDrawnBefore(std::uint64_t frame);
     // Binds the texture of this name and gives it room for a picture. Throws AssetError if that is too large.
     static void allocate(unsigned glName, int width, int height);
 

@@ -85,6 +85,28 @@ TEST_F(Render, OpacityStaysWithItsNodeAndShrunkPicturesDoNotShimmer)
     }
 }
 
+// Its halved levels are let go of while it is drawn whole, and made again exactly as they were.
+TEST_F(Render, AShrunkPictureLooksTheSameAfterItsLevelsWereLetGoAndTheContextLost)
+{
+    Sprite* picture = add("mosaic.png", 400, [](int x, int y) {
+        return Colour{static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 59),
+                      static_cast<std::uint8_t>(x * y)};
+    });
+    const auto drawShrunk = [&] {
+        picture->setScale(0.12F);
+        running.draw();
+        return Renderer::readPixels(512, 192).pixels;
+    };
+    const std::vector<Colour> shrunk = drawShrunk();
+    picture->setScale(1);
+    for (int frame = 0; frame < 300; ++frame)
+        running.draw();
+    EXPECT_EQ(drawShrunk(), shrunk);
+    context.emplace(512, 192);
+    running.contextRecreated();
+    EXPECT_EQ(drawShrunk(), shrunk);
+}
+
 TEST_F(Render, PicturesOutliveTheCacheAndTheContext)
 {
     addFlag();
