@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -53,9 +54,10 @@ constexpr std::uint64_t kFramesLevelsAreKept = 120;
 // then copied wherever the kept picture is redrawn, in place of drawing them again.
 constexpr int kSettlingFrames = 30;
 constexpr std::size_t kUnpaired = std::numeric_limits<std::size_t>::max();
-// What drawing a pixel costs, against blending a texel over it: without blending (as the base picture is
-// copied), and clearing.
+// What drawing a pixel costs, against blending a texel over it: without blending, copying from a picture, and
+// clearing.
 constexpr float kOpaqueCost = 0.6F;
+constexpr float kCopyCost = 0.25F;
 constexpr float kClearCost = 0.1F;
 // And each area redrawn is a pass over the frame's quads, which costs about as much as this many texels.
 constexpr float kAreaCost = 2000;
@@ -212,18 +214,13 @@ private:
                 std::min((std::max(box.right, 0) + kTile - 1) / kTile, columns_),
                 std::min((std::max(box.top, 0) + kTile - 1) / kTile, rows_)};
     }
-    static Box united(const Box& one, const Box& other)
-    {
-        return {std::min(one.left, other.left), std::min(one.bottom, other.bottom),
-                std::max(one.right, other.right), std::max(one.top, other.top)};
-    }
     static bool joinCheapestPair(std::vector<Box>& areas, std::span<const Box> kept)
     {
         std::pair<std::size_t, std::size_t> cheapest{0, 0};
         long leastAdded = std::numeric_limits<long>::max();
         for (std::size_t one = 0; one < areas.size(); ++one) {
             for (std::size_t other = one + 1; other < areas.size(); ++other) {
-                const Box both = united(areas[one], areas[other]);
+                const Box both = areas[one].unitedWith(areas[other]);
                 const long added = both.area() - areas[one].area() - areas[other].area();
                 if (added < leastAdded &&
                     std::ranges::none_of(kept, [&](const Box& tiles) { return tiles.intersects(both); })) {
@@ -234,7 +231,7 @@ private:
         }
         if (cheapest.second == 0)
             return false;
-        areas[cheapest.first] = united(areas[cheapest.first], areas[cheapest.second]);
+        areas[cheapest.first] = areas[cheapest.first].unitedWith(areas[cheapest.second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
         return true;
     }
@@ -689,18 +686,34 @@ std::vector<Renderer::Area> Renderer::planRedraw(std::span<const Quad> quads, Da
                 useless.push_back(under.box.clippedTo(quads[index].box));
         }
     }
+    std::vector<Area> areas;
     if (kept_.baseQuads.empty()) {
-        std::vector<Area> areas;
         for (const Box& box : damage.areas(kMostAreas))
             areas.push_back({box, false});
-        return areas;
+    } else {
+        const Damage withoutBase = damage.takeWhere(useless);
+        for (const Box& box : damage.areas(kMostAreas, useless))
+            areas.push_back({box, true});
+        for (const Box& box : withoutBase.areas(kMostAreasWithoutBase))
+            areas.push_back({box, false});
     }
-    const Damage withoutBase = damage.takeWhere(useless);
-    std::vector<Area> areas;
-    for (const Box& box : damage.areas(kMostAreas, useless))
-        areas.push_back({box, true});
-    for (const Box& box : withoutBase.areas(kMostAreasWithoutBase))
-        areas.push_back({box, false});
+    // All are copied before any is drawn, so none may reach into another.
+    const auto meeting = [&] {
+        for (auto one = areas.begin(); one != areas.end(); ++one) {
+            for (auto other = one + 1; other != areas.end(); ++other) {
+                if (one->box.intersects(other->box))
+                    return std::pair{one, other};
+            }
+        }
+        return std::pair{areas.end(), areas.end()};
+    };
+    for (auto [one, other] = meeting(); one != areas.end(); std::tie(one, other) = meeting()) {
+        const Box both = one->box.unitedWith(other->box);
+        *one = {both,
+                one->fromBase && other->fromBase &&
+                    std::ranges::none_of(useless, [&](const Box& where) { return where.intersects(both); })};
+        areas.erase(other);
+    }
     return areas;
 }
 
@@ -708,8 +721,9 @@ float Renderer::costOfRedrawing(std::span<const Quad> quads, std::span<const Are
 {
     float cost = 0;
     for (const auto& [box, fromBase] : areas) {
-        cost += (fromBase ? kOpaqueCost : kClearCost) * static_cast<float>(box.area()) +
-                costOf(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
+        cost +=
+            (fromBase ? (canBlit_ ? kCopyCost : kOpaqueCost) : kClearCost) * static_cast<float>(box.area()) +
+            costOf(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
     }
     return cost;
 }
@@ -730,15 +744,27 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, std::span<const Ar
     if (areas.empty())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
+    // A copy waits for all that is drawn before it, so the copies come first.
+    if (canBlit_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.base.framebuffer);
+        for (const auto& [box, fromBase] : areas) {
+            const int bottom = setClipOrigin_ ? kept_.height - box.top : box.bottom;
+            const int top = bottom + box.top - box.bottom;
+            if (fromBase) {
+                glBlitFramebuffer(box.left, bottom, box.right, top, box.left, bottom, box.right, top,
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
+    }
     setPictureOrigin(true);
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [box, fromBase] : areas) {
         setScissor(box);
-        // Drawn rather than copied: a copy would wait for all that is drawn before it.
-        if (fromBase)
-            cover(kept_.base);
-        else
+        if (!fromBase)
             glClear(GL_COLOR_BUFFER_BIT);
+        else if (!canBlit_)
+            cover(kept_.base);
         drawVisible(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -13,9 +13,11 @@ class TextureUploader;
 
 // Draws pictures with OpenGL ES 2 into the host's current context. A frame is first written down as a list of
 // quads. Only where that list differs from the last frame's is the picture the renderer keeps redrawn, and
-// there nothing is drawn under an opaque quad; the kept picture is then copied whole to the host, so a host
-// whose back buffer is lost at each swap still gets a whole frame, and what changes on top of the frame is
-// drawn over that copy. Transforms lead to design units; whatever is off screen or transparent is skipped.
+// there nothing is drawn under an opaque quad; what has stayed the same for a while, with nothing changing
+// under it, is copied there from a picture of its own. The kept picture is then copied whole to the host, so
+// a host whose back buffer is lost at each swap still gets a whole frame, and what changes on top of the
+// frame is drawn over that copy. Transforms lead to design units; whatever is off screen or transparent is
+// skipped.
 class Renderer {
 public:
     explicit Renderer(TextureCache& cache);
@@ -77,6 +79,11 @@ private:
                     std::min(top, other.top)};
         }
         long area() const { return static_cast<long>(right - left) * (top - bottom); }
+        Box unitedWith(const Box& other) const
+        {
+            return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                    std::max(top, other.top)};
+        }
         bool operator==(const Box&) const = default;
     };
     // One textured rectangle of a frame, as it was asked for.
