@@ -894,7 +894,9 @@ std::vector<Renderer::Box> Renderer::seenIn(std::span<const Quad> quads, const B
 // it all.
 Renderer::Box Renderer::uncovered(Box box, std::span<const Box> covers)
 {
-    for (bool cut = !box.empty(); cut;) {
+    if (box.empty())
+        return {};
+    for (bool cut = true; cut;) {
         cut = false;
         for (const Box& cover : covers) {
             const Box before = box;
