@@ -405,13 +405,15 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
         pair(kept_.quads, kept, &damage);
     else
         damage.addAll();
-    settleBase(kept, std::span<const int>(ages).first(below));
-    std::vector<Area> areas = planRedraw(kept, damage);
+    const std::vector<bool> inBase = settleBase(kept, std::span<const int>(ages).first(below));
+    Plan plan = planRedraw(kept, inBase, damage);
     // When much has changed, the kept picture is redrawn whole in one pass rather than in many.
-    if (const Area whole{surface_, !kept_.baseQuads.empty() && kept_.withoutBase.empty()};
-        costOfRedrawing(kept, {&whole, 1}) < costOfRedrawing(kept, areas))
-        areas = {whole};
-    redrawKeptPicture(kept, areas);
+    if (Area whole = areaOf(surface_, !kept_.baseQuads.empty() && plan.withoutBase.empty(), kept, plan);
+        costOf({&whole, 1}) < costOf(plan.areas)) {
+        plan.areas.clear();
+        plan.areas.push_back(std::move(whole));
+    }
+    redrawKeptPicture(plan.areas);
     kept_.quads.assign(kept.begin(), kept.end());
     kept_.isWhole = true;
     show(kept_.below, target);
@@ -671,75 +673,78 @@ void Renderer::setPictureOrigin(bool upperLeft)
 
 // Where the kept picture is redrawn, and whether from the base picture: not where a quad it shows lies over
 // one it does not, which it has left out from under it.
-std::vector<Renderer::Area> Renderer::planRedraw(std::span<const Quad> quads, Damage& damage)
+Renderer::Plan Renderer::planRedraw(std::span<const Quad> quads, const std::vector<bool>& inBase,
+                                    Damage& damage) const
 {
-    std::vector<Box>& useless = kept_.withoutBase;
-    useless.clear();
-    kept_.notInBase.clear();
+    Plan plan;
+    std::vector<Box>& useless = plan.withoutBase;
     for (std::size_t index = 0; index < quads.size(); ++index) {
-        if (!kept_.inBase[index]) {
-            kept_.notInBase.push_back(quads[index]);
+        if (!inBase[index]) {
+            plan.notInBase.push_back(quads[index]);
             continue;
         }
-        for (const Quad& under : kept_.notInBase) {
+        for (const Quad& under : plan.notInBase) {
             if (under.box.intersects(quads[index].box))
                 useless.push_back(under.box.clippedTo(quads[index].box));
         }
     }
-    std::vector<Area> areas;
+    std::vector<std::pair<Box, bool>> areas; // and whether from the base picture
     if (kept_.baseQuads.empty()) {
         for (const Box& box : damage.areas(kMostAreas))
-            areas.push_back({box, false});
+            areas.emplace_back(box, false);
     } else {
         const Damage withoutBase = damage.takeWhere(useless);
         for (const Box& box : damage.areas(kMostAreas, useless))
-            areas.push_back({box, true});
+            areas.emplace_back(box, true);
         for (const Box& box : withoutBase.areas(kMostAreasWithoutBase))
-            areas.push_back({box, false});
+            areas.emplace_back(box, false);
     }
     // All are copied before any is drawn, so none may reach into another.
     const auto meeting = [&] {
         for (auto one = areas.begin(); one != areas.end(); ++one) {
             for (auto other = one + 1; other != areas.end(); ++other) {
-                if (one->box.intersects(other->box))
+                if (one->first.intersects(other->first))
                     return std::pair{one, other};
             }
         }
         return std::pair{areas.end(), areas.end()};
     };
     for (auto [one, other] = meeting(); one != areas.end(); std::tie(one, other) = meeting()) {
-        const Box both = one->box.unitedWith(other->box);
-        *one = {both,
-                one->fromBase && other->fromBase &&
-                    std::ranges::none_of(useless, [&](const Box& where) { return where.intersects(both); })};
+        const Box both = one->first.unitedWith(other->first);
+        *one = {both, one->second && other->second && std::ranges::none_of(useless, [&](const Box& where) {
+                          return where.intersects(both);
+                      })};
         areas.erase(other);
     }
-    return areas;
+    for (const auto& [box, fromBase] : areas)
+        plan.areas.push_back(areaOf(box, fromBase, quads, plan));
+    return plan;
 }
 
-float Renderer::costOfRedrawing(std::span<const Quad> quads, std::span<const Area> areas) const
+// The quads drawn there are those the base picture does not show, if it is copied, or else all of them.
+Renderer::Area Renderer::areaOf(const Box& box, bool fromBase, std::span<const Quad> quads, const Plan& plan)
+{
+    const std::span<const Quad> drawn = fromBase ? std::span<const Quad>(plan.notInBase) : quads;
+    return {box, fromBase, drawn, seenIn(drawn, box)};
+}
+
+float Renderer::costOf(std::span<const Area> areas) const
 {
     float cost = 0;
-    for (const auto& [box, fromBase] : areas) {
-        cost +=
-            (fromBase ? (canBlit_ ? kCopyCost : kOpaqueCost) : kClearCost) * static_cast<float>(box.area()) +
-            costOf(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
+    for (const Area& area : areas) {
+        cost += kAreaCost + (area.fromBase ? (canBlit_ ? kCopyCost : kOpaqueCost) : kClearCost) *
+                                static_cast<float>(area.box.area());
+        for (std::size_t index = 0; index < area.quads.size(); ++index) {
+            if (!area.seen[index].empty()) {
+                cost += (area.quads[index].batch.blended ? 1 : kOpaqueCost) *
+                        static_cast<float>(area.seen[index].area());
+            }
+        }
     }
     return cost;
 }
 
-float Renderer::costOf(std::span<const Quad> quads, const Box& area)
-{
-    const std::vector<Box> seen = seenIn(quads, area);
-    float cost = kAreaCost;
-    for (std::size_t index = 0; index < quads.size(); ++index) {
-        if (!seen[index].empty())
-            cost += (quads[index].batch.blended ? 1 : kOpaqueCost) * static_cast<float>(seen[index].area());
-    }
-    return cost;
-}
-
-void Renderer::redrawKeptPicture(std::span<const Quad> quads, std::span<const Area> areas)
+void Renderer::redrawKeptPicture(std::span<const Area> areas)
 {
     if (areas.empty())
         return;
@@ -747,25 +752,25 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, std::span<const Ar
     // A copy waits for all that is drawn before it, so the copies come first.
     if (canBlit_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.base.framebuffer);
-        for (const auto& [box, fromBase] : areas) {
-            const int bottom = setClipOrigin_ ? kept_.height - box.top : box.bottom;
-            const int top = bottom + box.top - box.bottom;
-            if (fromBase) {
-                glBlitFramebuffer(box.left, bottom, box.right, top, box.left, bottom, box.right, top,
-                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const Area& area : areas) {
+            const int bottom = bottomRowOf(area.box);
+            const int top = bottom + area.box.top - area.box.bottom;
+            if (area.fromBase) {
+                glBlitFramebuffer(area.box.left, bottom, area.box.right, top, area.box.left, bottom,
+                                  area.box.right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             }
         }
         glBindFramebuffer(GL_FRAMEBUFFER, kept_.below.framebuffer);
     }
     setPictureOrigin(true);
     glEnable(GL_SCISSOR_TEST);
-    for (const auto& [box, fromBase] : areas) {
-        setScissor(box);
-        if (!fromBase)
+    for (const Area& area : areas) {
+        setScissor(area.box);
+        if (!area.fromBase)
             glClear(GL_COLOR_BUFFER_BIT);
         else if (!canBlit_)
             cover(kept_.base);
-        drawVisible(fromBase ? std::span<const Quad>(kept_.notInBase) : quads, box);
+        drawVisible(area.quads, area.box, area.seen);
     }
     glDisable(GL_SCISSOR_TEST);
     setPictureOrigin(false);
@@ -774,16 +779,16 @@ void Renderer::redrawKeptPicture(std::span<const Quad> quads, std::span<const Ar
 // Which of the frame's quads the base picture shows: none once one of them has changed or is gone. It is
 // drawn again, once enough more have settled, with those that have stayed the same for a while and have
 // nothing under them that has not.
-void Renderer::settleBase(std::span<const Quad> quads, std::span<const int> ages)
+std::vector<bool> Renderer::settleBase(std::span<const Quad> quads, std::span<const int> ages)
 {
-    kept_.inBase.assign(quads.size(), false);
+    std::vector<bool> inBase(quads.size());
     if (!kept_.baseQuads.empty()) {
         const std::vector<std::size_t> partners = pair(kept_.baseQuads, quads, nullptr);
         for (std::size_t index = 0; index < quads.size(); ++index)
-            kept_.inBase[index] = partners[index] != kUnpaired;
-        if (std::ranges::count(kept_.inBase, true) < static_cast<long>(kept_.baseQuads.size())) {
+            inBase[index] = partners[index] != kUnpaired;
+        if (std::ranges::count(inBase, true) < static_cast<long>(kept_.baseQuads.size())) {
             kept_.baseQuads.clear();
-            kept_.inBase.assign(quads.size(), false);
+            inBase.assign(quads.size(), false);
         }
     }
     std::vector<bool> settled(quads.size());
@@ -796,25 +801,25 @@ void Renderer::settleBase(std::span<const Quad> quads, std::span<const int> ages
             std::ranges::none_of(unsettled, [&](const Box& under) { return under.intersects(box); });
         if (!settled[index])
             unsettled.push_back(box);
-        else if (!kept_.inBase[index])
+        else if (!inBase[index])
             gained += box.area();
     }
     if (gained < surface_.area() / 4 || (kept_.base.framebuffer == 0 && !makePicture(kept_.base)))
-        return;
+        return inBase;
     kept_.baseQuads.clear();
     for (std::size_t index = 0; index < quads.size(); ++index) {
         if (settled[index])
             kept_.baseQuads.push_back(quads[index]);
     }
-    kept_.inBase = std::move(settled);
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.base.framebuffer);
     setPictureOrigin(true);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     setScissor(surface_);
-    drawVisible(kept_.baseQuads, surface_);
+    drawVisible(kept_.baseQuads, surface_, seenIn(kept_.baseQuads, surface_));
     glDisable(GL_SCISSOR_TEST);
     setPictureOrigin(false);
+    return settled;
 }
 
 void Renderer::show(const Picture& picture, int framebuffer)
@@ -854,12 +859,11 @@ void Renderer::drawInOrder(std::span<const Quad> quads)
     flush();
 }
 
-// In order, but for what lies wholly under an opaque quad, which would only be drawn over; a quad that is
-// hidden along a side is drawn alone, with the scissor cutting that off. The scissor is on, and left on
-// `area`.
-void Renderer::drawVisible(std::span<const Quad> quads, const Box& area)
+// In order, where `seen` (from seenIn) says each quad may be seen: not at all under an opaque quad, which
+// would only draw over it, and without a side that is hidden, with the scissor cutting it off. The scissor is
+// on, and left on `area`.
+void Renderer::drawVisible(std::span<const Quad> quads, const Box& area, std::span<const Box> seen)
 {
-    const std::vector<Box> seen = seenIn(quads, area);
     for (std::size_t index = 0; index < quads.size(); ++index) {
         if (seen[index].empty())
             continue;
@@ -920,10 +924,14 @@ Renderer::Box Renderer::uncovered(Box box, std::span<const Box> covers)
     return box;
 }
 
+int Renderer::bottomRowOf(const Box& box) const
+{
+    return setClipOrigin_ ? kept_.height - box.top : box.bottom;
+}
+
 void Renderer::setScissor(const Box& box) const
 {
-    glScissor(box.left, setClipOrigin_ ? kept_.height - box.top : box.bottom, box.right - box.left,
-              box.top - box.bottom);
+    glScissor(box.left, bottomRowOf(box), box.right - box.left, box.top - box.bottom);
 }
 
 void Renderer::emit(const Quad& quad)

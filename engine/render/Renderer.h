@@ -111,11 +111,8 @@ private:
         Picture base;  // the quads that have stayed the same for a while, over nothing that has not
         int width = 0;
         int height = 0;
-        std::vector<Quad> quads;      // what `below` shows, if it is whole
-        std::vector<Quad> baseQuads;  // what `base` shows; none if it is not in use
-        std::vector<bool> inBase;     // which of this frame's quads those are
-        std::vector<Quad> notInBase;  // and the others, in order
-        std::vector<Box> withoutBase; // where this frame cannot be drawn on it
+        std::vector<Quad> quads;     // what `below` shows, if it is whole
+        std::vector<Quad> baseQuads; // what `base` shows; none if it is not in use
         bool isWhole = false;
     };
     class Damage;
@@ -124,6 +121,14 @@ private:
     struct Area {
         Box box;
         bool fromBase = false; // copied from the base picture, and only what that does not show drawn on it
+        std::span<const Quad> quads; // what is drawn there, in order: the plan's or the frame's
+        std::vector<Box> seen;       // where in it each of those may be seen
+    };
+    // How the kept picture is redrawn in a frame.
+    struct Plan {
+        std::vector<Quad> notInBase;  // the frame's quads that the base picture does not show, in order
+        std::vector<Box> withoutBase; // where the frame cannot be drawn on the base picture
+        std::vector<Area> areas;
     };
 
     // Pairs the quads of `now` with those of `before` that draw the same, keeping their order, and tells
@@ -144,22 +149,24 @@ private:
     bool makePicture(Picture& picture) const;
     static unsigned keptFormat();
     void dropKeptPicture();
-    std::vector<Area> planRedraw(std::span<const Quad> quads, Damage& damage);
-    // What redrawing `areas` of the kept picture with `quads` costs, in texels blended.
-    float costOfRedrawing(std::span<const Quad> quads, std::span<const Area> areas) const;
-    // What drawing `quads` over `area` costs.
-    static float costOf(std::span<const Quad> quads, const Box& area);
-    void redrawKeptPicture(std::span<const Quad> quads, std::span<const Area> areas);
-    void settleBase(std::span<const Quad> quads, std::span<const int> ages);
+    Plan planRedraw(std::span<const Quad> quads, const std::vector<bool>& inBase, Damage& damage) const;
+    static Area areaOf(const Box& box, bool fromBase, std::span<const Quad> quads, const Plan& plan);
+    // What redrawing `areas` of the kept picture costs, in texels blended.
+    float costOf(std::span<const Area> areas) const;
+    void redrawKeptPicture(std::span<const Area> areas);
+    // Tells which of the frame's quads the base picture shows.
+    std::vector<bool> settleBase(std::span<const Quad> quads, std::span<const int> ages);
     // Copies all of a picture into the host's framebuffer, upside down if the pictures are kept so.
     void show(const Picture& picture, int framebuffer);
     void cover(const Picture& picture);
     void setPictureOrigin(bool upperLeft);
     // Draws in order, as the quads say, without looking at what covers what.
     void drawInOrder(std::span<const Quad> quads);
-    void drawVisible(std::span<const Quad> quads, const Box& area);
+    void drawVisible(std::span<const Quad> quads, const Box& area, std::span<const Box> seen);
     static std::vector<Box> seenIn(std::span<const Quad> quads, const Box& area);
     static Box uncovered(Box box, std::span<const Box> covers);
+    // The lowest row of `box` in the kept pictures, which may be upside down.
+    int bottomRowOf(const Box& box) const;
     void setScissor(const Box& box) const;
     void emit(const Quad& quad);
     static void drawTriangles(unsigned glName, std::span<const Vertex> vertices);
