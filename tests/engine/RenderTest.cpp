@@ -227,6 +227,34 @@ TEST_F(Render, ManyPicturesAtOnceArriveWholeAndADamagedOneAlone)
     EXPECT_EQ(stepped.missing, std::vector<std::string>{"picture 6.png"});
 }
 
+// Where an opaque picture paints all over, what moves under it is not drawn again; through its window it is.
+TEST_F(Render, WhatMovesUnderAnOpaquePictureIsSeenThroughItsWindowOnly)
+{
+    Sprite* ball = add("ball.png", 64, [](int, int) { return kBlue; });
+    Sprite* wall = add("wall.png", 512, [](int x, int y) {
+        return x >= 192 && x < 320 && y >= 192 && y < 320 ? kClear : kRed;
+    });
+    struct Step {
+        Vec2 ball;
+        Vec2 wall;
+        Colour inTheWindow;
+        Colour atTheBall;
+    };
+    const Step steps[] = {
+        {{512, 384}, {512, 384}, kBlue, kBlue},  // seen through the window
+        {{330, 384}, {512, 384}, kBlack, kRed},  // gone behind the wall
+        {{340, 200}, {512, 384}, kBlack, kRed},  // and on behind it
+        {{512, 390}, {512, 384}, kBlue, kBlue},  // back in the window
+        {{340, 200}, {900, 384}, kBlack, kBlue}, // the wall gone aside
+    };
+    for (const auto& [at, wallAt, inTheWindow, atTheBall] : steps) {
+        ball->setPosition(at);
+        wall->setPosition(wallAt);
+        EXPECT_TRUE(shows({512, 384}, inTheWindow)) << at.x << " " << at.y;
+        EXPECT_TRUE(shows(at, atTheBall)) << at.x << " " << at.y;
+    }
+}
+
 // A large picture baked also in strips is drawn from them when they make it up exactly, and else from itself.
 TEST_F(Render, APictureInStripsIsDrawnFromThemWhenTheyFit)
 {
