@@ -64,6 +64,8 @@ constexpr float kAreaCost = 2000;
 // A quad of which opaque quads above hide a side is drawn alone, without that side, when it is this many
 // pixels.
 constexpr long kLeastCut = 16384;
+// A picture is drawn large from this many pixels to each of its own on.
+constexpr float kLargeScale = 4;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
 // ways to the same picture without one, which round differently and are not taken alike when only part of a
@@ -631,7 +633,9 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
     }
     if (tint.a == 255)
         addHiding(first, opaque, transform);
-    for (const Rect& source : coverage.blended)
+    // Drawn large, its blended cells would be mostly clear, so their clear parts are left out.
+    const bool large = std::abs(transform.determinant()) * pixelsPerUnit_.x * pixelsPerUnit_.y > kLargeScale;
+    for (const Rect& source : large ? coverage.blendedFinely : coverage.blended)
         addQuad({&texture, true, level}, source, targetOf(source), transform, tint);
 }
 

@@ -3,6 +3,7 @@
 #include "tools/drive/OffscreenContext.h"
 
 #include <fstream>
+#include <numeric>
 
 using namespace engine;
 
@@ -310,6 +311,19 @@ TEST(Coverage, LeavesOutClearBordersAndBlendsOnlyEdges)
     EXPECT_EQ(coverage.bounds, (Rect{224, 224, 576, 576}));
     EXPECT_EQ(coverage.opaque, (std::vector{Rect{288, 288, 448, 448}}));
     EXPECT_EQ(coverage.blended.size(), 4);
+    // Finely, the blended cells lose what is clear but for the edges' filtering.
+    const auto area = [](const std::vector<Rect>& rects) {
+        return std::accumulate(rects.begin(), rects.end(), 0.0F,
+                               [](float sum, const Rect& rect) { return sum + rect.width * rect.height; });
+    };
+    EXPECT_EQ(area(coverage.blended), 576 * 576 - 448 * 448);
+    EXPECT_EQ(area(coverage.blendedFinely), 528 * 528 - 448 * 448);
+    for (const Rect& fine : coverage.blendedFinely) {
+        EXPECT_TRUE(std::ranges::any_of(coverage.blended, [&](const Rect& rect) {
+            return rect.x <= fine.x && fine.right() <= rect.right() && rect.y <= fine.y &&
+                   fine.top() <= rect.top();
+        }));
+    }
 }
 
 } // namespace
