@@ -10,6 +10,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <cstring>
+#include <numeric>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -827,6 +828,7 @@ Renderer::Plan Renderer::planRedraw(std::span<const Quad> quads, const std::vect
                                     Damage& damage) const
 {
     Plan plan;
+    plan.hiddenUnder = damage.hiddenUnder(hidings_, quads.size());
     std::vector<Box>& useless = plan.withoutBase;
     for (std::size_t index = 0; index < quads.size(); ++index) {
         if (!inBase[index]) {
@@ -872,10 +874,14 @@ Renderer::Plan Renderer::planRedraw(std::span<const Quad> quads, const std::vect
 }
 
 // The quads drawn there are those the base picture does not show, if it is copied, or else all of them.
-Renderer::Area Renderer::areaOf(const Box& box, bool fromBase, std::span<const Quad> quads, const Plan& plan)
+Renderer::Area Renderer::areaOf(const Box& box, bool fromBase, std::span<const Quad> quads,
+                                const Plan& plan) const
 {
-    const std::span<const Quad> drawn = fromBase ? std::span<const Quad>(plan.notInBase) : quads;
-    return {box, fromBase, drawn, seenIn(drawn, box)};
+    if (fromBase)
+        return {box, fromBase, plan.notInBase, seenIn(plan.notInBase, box), {}};
+    Area area{box, fromBase, quads, {}, {}};
+    area.seen = seenIn(quads, box, plan.hiddenUnder, &area.parts);
+    return area;
 }
 
 float Renderer::costOf(std::span<const Area> areas) const
@@ -885,10 +891,12 @@ float Renderer::costOf(std::span<const Area> areas) const
         cost += kAreaCost + (area.fromBase ? (canBlit_ ? kCopyCost : kOpaqueCost) : kClearCost) *
                                 static_cast<float>(area.box.area());
         for (std::size_t index = 0; index < area.quads.size(); ++index) {
-            if (!area.seen[index].empty()) {
-                cost += (area.quads[index].batch.blended ? 1 : kOpaqueCost) *
-                        static_cast<float>(area.seen[index].area());
+            long seen = area.seen[index].area();
+            if (!area.parts.empty() && !area.parts[index].empty()) {
+                seen = std::accumulate(area.parts[index].begin(), area.parts[index].end(), 0L,
+                                       [](long sum, const Box& part) { return sum + part.area(); });
             }
+            cost += (area.quads[index].batch.blended ? 1 : kOpaqueCost) * static_cast<float>(seen);
         }
     }
     return cost;
@@ -920,7 +928,7 @@ void Renderer::redrawKeptPicture(std::span<const Area> areas)
             glClear(GL_COLOR_BUFFER_BIT);
         else if (!canBlit_)
             cover(kept_.base);
-        drawVisible(area.quads, area.box, area.seen);
+        drawVisible(area.quads, area.box, area.seen, area.parts);
     }
     glDisable(GL_SCISSOR_TEST);
     setPictureOrigin(false);
@@ -1012,11 +1020,22 @@ void Renderer::drawInOrder(std::span<const Quad> quads)
 // In order, where `seen` (from seenIn) says each quad may be seen: not at all under an opaque quad, which
 // would only draw over it, and without a side that is hidden, with the scissor cutting it off. The scissor is
 // on, and left on `area`.
-void Renderer::drawVisible(std::span<const Quad> quads, const Box& area, std::span<const Box> seen)
+void Renderer::drawVisible(std::span<const Quad> quads, const Box& area, std::span<const Box> seen,
+                           std::span<const std::vector<Box>> parts)
 {
     for (std::size_t index = 0; index < quads.size(); ++index) {
         if (seen[index].empty())
             continue;
+        if (!parts.empty() && !parts[index].empty()) {
+            flush();
+            for (const Box& part : parts[index]) {
+                setScissor(part);
+                emit(quads[index]);
+                flush();
+            }
+            setScissor(area);
+            continue;
+        }
         if (quads[index].box.clippedTo(area).area() - seen[index].area() < kLeastCut) {
             emit(quads[index]);
             continue;
@@ -1031,13 +1050,25 @@ void Renderer::drawVisible(std::span<const Quad> quads, const Box& area, std::sp
 }
 
 // Where in `area` each quad may be seen: none if opaque quads above hide it, and less where they hide a side.
-std::vector<Renderer::Box> Renderer::seenIn(std::span<const Quad> quads, const Box& area)
+std::vector<Renderer::Box> Renderer::seenIn(std::span<const Quad> quads, const Box& area,
+                                            std::span<const std::size_t> hiddenUnder,
+                                            std::vector<std::vector<Box>>* parts) const
 {
     std::vector<Box> seen(quads.size());
+    if (parts)
+        parts->assign(quads.size(), {});
     std::vector<Box> covers; // what opaque quads above hide of the area
     for (std::size_t index = quads.size(); index-- > 0;) {
         const Quad& quad = quads[index];
         seen[index] = uncovered(quad.box.clippedTo(area), covers);
+        if (!hiddenUnder.empty() && !seen[index].empty()) {
+            std::vector<Box> bands = unhidden(seen[index], index, hiddenUnder);
+            seen[index] = {};
+            for (const Box& band : bands)
+                seen[index] = seen[index].empty() ? band : seen[index].unitedWith(band);
+            if (parts && bands.size() > 1)
+                (*parts)[index] = std::move(bands);
+        }
         if (const Box cover = quad.inside.clippedTo(area); !seen[index].empty() && !cover.empty())
             covers.push_back(cover);
     }
@@ -1072,6 +1103,31 @@ Renderer::Box Renderer::uncovered(Box box, std::span<const Box> covers)
         }
     }
     return box;
+}
+
+std::vector<Renderer::Box> Renderer::unhidden(const Box& box, std::size_t index,
+                                              std::span<const std::size_t> hiddenUnder) const
+{
+    const int columns = (surface_.right + kTile - 1) / kTile;
+    std::vector<Box> bands;
+    for (int row = box.bottom / kTile; row * kTile < box.top; ++row) {
+        Box open{box.right, row * kTile, box.left, (row + 1) * kTile};
+        for (int column = box.left / kTile; column * kTile < box.right; ++column) {
+            if (index >= hiddenUnder[static_cast<std::size_t>(row) * columns + column]) {
+                open.left = std::min(open.left, column * kTile);
+                open.right = std::max(open.right, (column + 1) * kTile);
+            }
+        }
+        open = open.clippedTo(box);
+        if (open.empty())
+            continue;
+        if (!bands.empty() && bands.back().top == open.bottom && bands.back().left == open.left &&
+            bands.back().right == open.right)
+            bands.back().top = open.top;
+        else
+            bands.push_back(open);
+    }
+    return bands;
 }
 
 int Renderer::bottomRowOf(const Box& box) const

@@ -129,13 +129,16 @@ private:
     struct Area {
         Box box;
         bool fromBase = false; // copied from the base picture, and only what that does not show drawn on it
-        std::span<const Quad> quads; // what is drawn there, in order: the plan's or the frame's
-        std::vector<Box> seen;       // where in it each of those may be seen
+        std::span<const Quad> quads;         // what is drawn there, in order: the plan's or the frame's
+        std::vector<Box> seen;               // where in it each of those may be seen
+        std::vector<std::vector<Box>> parts; // where only parts of that are seen, the parts
     };
     // How the kept picture is redrawn in a frame.
     struct Plan {
         std::vector<Quad> notInBase;  // the frame's quads that the base picture does not show, in order
         std::vector<Box> withoutBase; // where the frame cannot be drawn on the base picture
+        // For each square of the surface, how many of the frame's quads are hidden there.
+        std::vector<std::size_t> hiddenUnder;
         std::vector<Area> areas;
     };
 
@@ -163,7 +166,7 @@ private:
     static unsigned keptFormat();
     void dropKeptPicture();
     Plan planRedraw(std::span<const Quad> quads, const std::vector<bool>& inBase, Damage& damage) const;
-    static Area areaOf(const Box& box, bool fromBase, std::span<const Quad> quads, const Plan& plan);
+    Area areaOf(const Box& box, bool fromBase, std::span<const Quad> quads, const Plan& plan) const;
     // What redrawing `areas` of the kept picture costs, in texels blended.
     float costOf(std::span<const Area> areas) const;
     void redrawKeptPicture(std::span<const Area> areas);
@@ -175,9 +178,18 @@ private:
     void setPictureOrigin(bool upperLeft);
     // Draws in order, as the quads say, without looking at what covers what.
     void drawInOrder(std::span<const Quad> quads);
-    void drawVisible(std::span<const Quad> quads, const Box& area, std::span<const Box> seen);
-    static std::vector<Box> seenIn(std::span<const Quad> quads, const Box& area);
+    void drawVisible(std::span<const Quad> quads, const Box& area, std::span<const Box> seen,
+                     std::span<const std::vector<Box>> parts = {});
+    // With `hiddenUnder`, as the plan has it for the frame's quads, also not in the squares where they are
+    // hidden: what is left of a box there goes into `parts`, if that is more than one box.
+    std::vector<Box> seenIn(std::span<const Quad> quads, const Box& area,
+                            std::span<const std::size_t> hiddenUnder = {},
+                            std::vector<std::vector<Box>>* parts = nullptr) const;
     static Box uncovered(Box box, std::span<const Box> covers);
+    // What of `box` lies in the squares where the quad at `index` is not hidden, in bands of rows, each as
+    // wide as what is not hidden in its rows.
+    std::vector<Box> unhidden(const Box& box, std::size_t index,
+                              std::span<const std::size_t> hiddenUnder) const;
     // The lowest row of `box` in the kept pictures, which may be upside down.
     int bottomRowOf(const Box& box) const;
     void setScissor(const Box& box) const;
