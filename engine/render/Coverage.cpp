@@ -1,9 +1,13 @@
 #include "engine/render/Coverage.h"
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
 constexpr int kCell = 32;
+// The squares a blended cell is taken apart into, when its picture is drawn large.
+constexpr int kFineCell = 8;
 // Filtering reaches this far into a cell's neighbours, so they have a say in what it is.
 constexpr int kReach = 4;
 // Below this many cells, changing the blending costs more than it saves.
@@ -27,34 +31,49 @@ void addRun(std::vector<Rect>& rects, const Rect& run)
 
 CoverageSurvey::CoverageSurvey(int width, int height)
     : width_(width), height_(height), columns_((width + kCell - 1) / kCell),
-      cells_(columns_ * ((height + kCell - 1) / kCell))
+      fineColumns_((width + kFineCell - 1) / kFineCell), cells_(columns_ * ((height + kCell - 1) / kCell)),
+      fineCells_(fineColumns_ * ((height + kFineCell - 1) / kFineCell))
 {
 }
 
+// A cell and its reach are made of whole pieces of a row this many pixels long, so each pixel is looked at
+// once.
 void CoverageSurvey::addRow(int y, std::span<const Colour> row)
 {
-    const int firstRow = std::max(y - kReach, 0) / kCell;
-    const int lastRow = std::min(y + kReach, height_ - 1) / kCell;
-    for (int column = 0; column < columns_; ++column) {
-        Cell seen;
-        const int right = std::min((column + 1) * kCell + kReach, width_);
-        for (int x = std::max(column * kCell - kReach, 0); x < right; ++x) {
-            seen.any |= row[x].a;
-            seen.all &= row[x].a;
-        }
-        for (const int cellRow : {firstRow, lastRow}) {
-            Cell& cell = cells_[cellRow * columns_ + column];
-            cell.any |= seen.any;
-            cell.all &= seen.all;
+    std::vector<Cell> pieces((width_ + kReach - 1) / kReach);
+    for (int x = 0; x < width_; ++x) {
+        pieces[x / kReach].any |= row[x].a;
+        pieces[x / kReach].all &= row[x].a;
+    }
+    for (const auto& [side, columns, cells] : {std::tuple{kCell, columns_, std::span(cells_)},
+                                               std::tuple{kFineCell, fineColumns_, std::span(fineCells_)}}) {
+        const int firstRow = std::max(y - kReach, 0) / side;
+        const int lastRow = std::min(y + kReach, height_ - 1) / side;
+        for (int column = 0; column < columns; ++column) {
+            Cell seen;
+            const auto end = static_cast<int>(
+                std::min<std::size_t>(((column + 1) * side + kReach) / kReach, pieces.size()));
+            for (int piece = std::max(column * side - kReach, 0) / kReach; piece < end; ++piece) {
+                seen.any |= pieces[piece].any;
+                seen.all &= pieces[piece].all;
+            }
+            for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
+                Cell& cell = cells[static_cast<std::size_t>(cellRow) * columns + column];
+                cell.any |= seen.any;
+                cell.all &= seen.all;
+            }
         }
     }
 }
 
 void CoverageSurvey::add(const CoverageSurvey& other)
 {
-    for (std::size_t index = 0; index < cells_.size(); ++index) {
-        cells_[index].any |= other.cells_[index].any;
-        cells_[index].all &= other.cells_[index].all;
+    for (auto [mine, theirs] :
+         {std::pair{&cells_, &other.cells_}, std::pair{&fineCells_, &other.fineCells_}}) {
+        for (std::size_t index = 0; index < mine->size(); ++index) {
+            (*mine)[index].any |= (*theirs)[index].any;
+            (*mine)[index].all &= (*theirs)[index].all;
+        }
     }
 }
 
@@ -81,6 +100,36 @@ Coverage CoverageSurvey::result() const
             addRun(line[first] == Kind::Opaque ? coverage.opaque : coverage.blended, run);
             coverage.bounds = coverage.bounds.united(run);
         }
+    }
+    // Of the blended cells, the smaller squares that are not clear.
+    const auto isDrawn = [&](int row, int column) {
+        const int cell = (row * kFineCell / kCell) * columns_ + column * kFineCell / kCell;
+        return kinds[cell] == Kind::Mixed && fineCells_[row * fineColumns_ + column].any != 0;
+    };
+    std::vector<Rect>& finely = coverage.blendedFinely;
+    std::vector<std::size_t> above; // those that reach down to this row
+    for (int row = 0; row * kFineCell < height_; ++row) {
+        std::vector<std::size_t> reaching;
+        for (int first = 0, end = 0; first < fineColumns_; first = end) {
+            end = first + 1;
+            if (!isDrawn(row, first))
+                continue;
+            while (end < fineColumns_ && isDrawn(row, end))
+                ++end;
+            const Vec2 from{first * kFineCell, row * kFineCell};
+            const Vec2 to{std::min(end * kFineCell, width_), std::min((row + 1) * kFineCell, height_)};
+            const auto same = std::ranges::find_if(above, [&](std::size_t index) {
+                return finely[index].x == from.x && finely[index].right() == to.x;
+            });
+            if (same == above.end()) {
+                reaching.push_back(finely.size());
+                finely.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+            } else {
+                reaching.push_back(*same);
+                finely[*same].height = to.y - finely[*same].y;
+            }
+        }
+        above = std::move(reaching);
     }
     return coverage;
 }

@@ -11,6 +11,8 @@ struct Coverage {
     Rect bounds;
     std::vector<Rect> opaque;
     std::vector<Rect> blended;
+    // The same as `blended`, without its smaller clear squares: for a picture drawn large.
+    std::vector<Rect> blendedFinely;
 };
 
 // Works a picture's coverage out from its rows, as they come.
@@ -33,7 +35,9 @@ private:
     int width_;
     int height_;
     int columns_;
+    int fineColumns_;
     std::vector<Cell> cells_;
+    std::vector<Cell> fineCells_;
 };
 
 } // namespace engine

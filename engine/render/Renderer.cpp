@@ -64,6 +64,8 @@ constexpr float kAreaCost = 2000;
 // A quad of which opaque quads above hide a side is drawn alone, without that side, when it is this many
 // pixels.
 constexpr long kLeastCut = 16384;
+// A picture is drawn large from this many pixels to each of its own on.
+constexpr float kLargeScale = 4;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
 // ways to the same picture without one, which round differently and are not taken alike when only part of a
@@ -153,7 +155,112 @@ public:
             std::fill(tiles_.begin() + row * columns_ + left,
                       tiles_.begin() + row * columns_ + std::max(left, right), true);
     }
+    // Leaves out the squares where opaque quads above the one at `index` hide it, as `hiddenUnder` tells.
+    void add(const Box& box, std::size_t index, std::span<const std::size_t> hiddenUnder)
+    {
+        const auto [left, bottom, right, top] = tilesOf(box);
+        for (int row = bottom; row < top; ++row) {
+            for (int column = left; column < right; ++column) {
+                const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+                tiles_[tile] = tiles_[tile] || index >= hiddenUnder[tile];
+            }
+        }
+    }
     void addAll() { std::fill(tiles_.begin(), tiles_.end(), true); }
+    // For each square, how many of the first `count` quads are hidden there.
+    std::vector<std::size_t> hiddenUnder(std::span<const Hiding> hidings, std::size_t count) const
+    {
+        std::vector<std::size_t> under(tiles_.size());
+        for (const Hiding& hiding : hidings) {
+            if (hiding.end > count)
+                continue;
+            for (int row = hiding.squares.bottom; row < hiding.squares.top; ++row) {
+                for (int column = hiding.squares.left; column < hiding.squares.right; ++column) {
+                    std::size_t& hidden = under[static_cast<std::size_t>(row) * columns_ + column];
+                    hidden = std::max(hidden, hiding.below);
+                }
+            }
+        }
+        return under;
+    }
+    // The squares of a `width` by `height` surface that rectangles meeting without a gap paint all over, the
+    // rectangles given in pixels as left, bottom, right and top. Each pixel's centre is to be a pixel inside
+    // their edges, for rounding, but for the surface's own.
+    static std::vector<Box> squaresPaintedBy(std::span<const std::array<float, 4>> rectangles, int width,
+                                             int height)
+    {
+        struct Run {
+            float from;
+            float to;
+        };
+        // Where the rectangles paint all of the band from `low` to `high`.
+        const auto runsOver = [&](float low, float high) {
+            std::vector<Run> runs;
+            for (const auto& [left, bottom, right, top] : rectangles) {
+                if (bottom <= low && high <= top)
+                    runs.push_back({left, right});
+            }
+            std::ranges::sort(runs, {}, &Run::from);
+            std::vector<Run> joined;
+            for (const Run& run : runs) {
+                if (!joined.empty() && run.from <= joined.back().to)
+                    joined.back().to = std::max(joined.back().to, run.to);
+                else
+                    joined.push_back(run);
+            }
+            return joined;
+        };
+        const auto needed = [](int from, int to, int end) {
+            return std::pair{std::max(static_cast<float>(from) - 0.5F, 0.0F),
+                             std::min(static_cast<float>(to) + 0.5F, static_cast<float>(end))};
+        };
+        std::vector<Box> squares;
+        for (int row = 0; row * kTile < height; ++row) {
+            const auto [low, high] = needed(row * kTile, std::min((row + 1) * kTile, height), height);
+            std::vector<float> edges{low, high};
+            for (const auto& rectangle : rectangles) {
+                for (const float edge : {rectangle[1], rectangle[3]}) {
+                    if (low < edge && edge < high)
+                        edges.push_back(edge);
+                }
+            }
+            std::ranges::sort(edges);
+            // What each band between edges has painted, taken together.
+            std::vector<Run> painted = runsOver(edges[0], edges[1]);
+            for (std::size_t band = 1; band + 1 < edges.size() && !painted.empty(); ++band) {
+                std::vector<Run> both;
+                for (const Run& other : runsOver(edges[band], edges[band + 1])) {
+                    for (const Run& run : painted) {
+                        if (std::max(run.from, other.from) < std::min(run.to, other.to))
+                            both.push_back({std::max(run.from, other.from), std::min(run.to, other.to)});
+                    }
+                }
+                painted = std::move(both);
+            }
+            for (const Run& run : painted) {
+                int first = 0;
+                int end = 0;
+                for (int column = 0; column * kTile < width; ++column) {
+                    const auto [from, to] =
+                        needed(column * kTile, std::min((column + 1) * kTile, width), width);
+                    if (run.from <= from && to <= run.to) {
+                        first = end == 0 ? column : first;
+                        end = column + 1;
+                    }
+                }
+                if (end == 0)
+                    continue;
+                const auto below = std::ranges::find_if(squares, [&](const Box& box) {
+                    return box.left == first && box.right == end && box.top == row;
+                });
+                if (below == squares.end())
+                    squares.push_back({first, row, end, row + 1});
+                else
+                    below->top = row + 1;
+            }
+        }
+        return squares;
+    }
     // Moves the squares that touch any of `boxes` into a damage of their own.
     Damage takeWhere(std::span<const Box> boxes)
     {
@@ -260,8 +367,7 @@ std::size_t Renderer::Quad::hash() const
     return static_cast<std::size_t>(hash);
 }
 
-std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<const Quad> now,
-                                        Damage* damage)
+std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<const Quad> now)
 {
     struct Places {
         std::vector<std::size_t> indices; // in `before`, in order
@@ -272,7 +378,6 @@ std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<
     for (std::size_t index = 0; index < before.size(); ++index)
         places[before[index].key].indices.push_back(index);
 
-    std::vector<bool> pairedBefore(before.size());
     std::vector<std::size_t> partners(now.size(), kUnpaired);
     std::size_t after = 0; // pairs keep their order, so each is found after the last
     for (std::size_t index = 0; index < now.size(); ++index) {
@@ -285,7 +390,6 @@ std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<
         for (std::size_t next = candidates.next; next < candidates.indices.size(); ++next) {
             const std::size_t earlier = candidates.indices[next];
             if (before[earlier].drawsAs(now[index])) {
-                pairedBefore[earlier] = true;
                 partners[index] = earlier;
                 after = earlier + 1;
                 candidates.next = next + 1;
@@ -293,17 +397,34 @@ std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<
             }
         }
     }
-    if (damage) {
-        for (std::size_t index = 0; index < before.size(); ++index) {
-            if (!pairedBefore[index])
-                damage->add(before[index].box);
-        }
-        for (std::size_t index = 0; index < now.size(); ++index) {
-            if (partners[index] == kUnpaired)
-                damage->add(now[index].box);
-        }
-    }
     return partners;
+}
+
+Renderer::Damage Renderer::changesTo(std::span<const Quad> now, std::span<const Hiding> hidings) const
+{
+    Damage damage(kept_.width, kept_.height);
+    if (!kept_.isWhole) {
+        damage.addAll();
+        return damage;
+    }
+    const std::span<const Quad> before = kept_.quads;
+    const std::vector<std::size_t> partners = pair(before, now);
+    std::vector<bool> pairedBefore(before.size());
+    for (const std::size_t partner : partners) {
+        if (partner != kUnpaired)
+            pairedBefore[partner] = true;
+    }
+    const std::vector<std::size_t> hiddenBefore = damage.hiddenUnder(kept_.hidings, before.size());
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (!pairedBefore[index])
+            damage.add(before[index].box, index, hiddenBefore);
+    }
+    const std::vector<std::size_t> hiddenNow = damage.hiddenUnder(hidings, now.size());
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        if (partners[index] == kUnpaired)
+            damage.add(now[index].box, index, hiddenNow);
+    }
+    return damage;
 }
 
 Renderer::Renderer(TextureCache& cache)
@@ -357,6 +478,7 @@ void Renderer::record(int width, int height, Size design, const std::function<vo
     pixelsPerUnit_ = {static_cast<float>(width) / design.width, static_cast<float>(height) / design.height};
     surface_ = {0, 0, width, height};
     frame_.clear();
+    hidings_.clear();
 
     glUseProgram(program_);
     glDisable(GL_DITHER);
@@ -384,7 +506,7 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
     }
 
     // How many frames each quad has been drawn as it is now.
-    const std::vector<std::size_t> partners = pair(shown_, frame_, nullptr);
+    const std::vector<std::size_t> partners = pair(shown_, frame_);
     std::vector<int> ages(frame_.size());
     for (std::size_t index = 0; index < frame_.size(); ++index) {
         if (partners[index] != kUnpaired)
@@ -400,21 +522,23 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
 
     const std::span<const Quad> kept = std::span<const Quad>(frame_).first(below);
     const std::span<const Quad> onTopOfIt = std::span<const Quad>(frame_).subspan(below);
-    Damage damage(width, height);
-    if (kept_.isWhole)
-        pair(kept_.quads, kept, &damage);
-    else
-        damage.addAll();
+    Damage damage = changesTo(kept, hidings_);
     const std::vector<bool> inBase = settleBase(kept, std::span<const int>(ages).first(below));
     Plan plan = planRedraw(kept, inBase, damage);
-    // When much has changed, the kept picture is redrawn whole in one pass rather than in many.
-    if (Area whole = areaOf(surface_, !kept_.baseQuads.empty() && plan.withoutBase.empty(), kept, plan);
-        costOf({&whole, 1}) < costOf(plan.areas)) {
-        plan.areas.clear();
-        plan.areas.push_back(std::move(whole));
+    // When much has changed, the kept picture is redrawn whole in one pass rather than in many: on a copy of
+    // the base picture, unless that shows too little to be worth copying.
+    const bool baseOfUse = !kept_.baseQuads.empty() && plan.withoutBase.empty();
+    for (const bool fromBase : {false, true}) {
+        if (fromBase && !baseOfUse)
+            continue;
+        if (Area whole = areaOf(surface_, fromBase, kept, plan); costOf({&whole, 1}) < costOf(plan.areas)) {
+            plan.areas.clear();
+            plan.areas.push_back(std::move(whole));
+        }
     }
     redrawKeptPicture(plan.areas);
     kept_.quads.assign(kept.begin(), kept.end());
+    kept_.hidings = hidings_;
     kept_.isWhole = true;
     show(kept_.below, target);
     drawInOrder(onTopOfIt);
@@ -473,6 +597,7 @@ void Renderer::paintAll(const std::function<void()>& paint)
     if (std::exchange(sendHeldBack_, false)) {
         uploader_->synchronise();
         frame_.clear();
+        hidings_.clear();
         paint();
     }
 }
@@ -500,9 +625,17 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
         addQuad({&texture, true, level}, coverage.bounds, targetOf(coverage.bounds), transform, tint);
         return;
     }
-    for (const Rect& source : coverage.opaque)
+    const std::size_t first = frame_.size();
+    std::vector<Rect> opaque;
+    for (const Rect& source : coverage.opaque) {
         addQuad({&texture, tint.a < 255, level}, source, targetOf(source), transform, tint);
-    for (const Rect& source : coverage.blended)
+        opaque.push_back(targetOf(source));
+    }
+    if (tint.a == 255)
+        addHiding(first, opaque, transform);
+    // Drawn large, its blended cells would be mostly clear, so their clear parts are left out.
+    const bool large = std::abs(transform.determinant()) * pixelsPerUnit_.x * pixelsPerUnit_.y > kLargeScale;
+    for (const Rect& source : large ? coverage.blendedFinely : coverage.blended)
         addQuad({&texture, true, level}, source, targetOf(source), transform, tint);
 }
 
@@ -600,6 +733,23 @@ void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& targe
     }
     if (!quad.box.empty())
         frame_.push_back(quad);
+}
+
+void Renderer::addHiding(std::size_t first, std::span<const Rect> targets, const Transform& transform)
+{
+    if (frame_.size() == first)
+        return;
+    // Corner by corner, as the quads are placed, so that pieces that meet meet here too.
+    std::vector<std::array<float, 4>> rectangles;
+    for (const Rect& target : targets) {
+        const Vec2 one = transform(Vec2{target.x, target.y});
+        const Vec2 other = transform(Vec2{target.right(), target.top()});
+        rectangles.push_back(
+            {std::min(one.x, other.x) * pixelsPerUnit_.x, std::min(one.y, other.y) * pixelsPerUnit_.y,
+             std::max(one.x, other.x) * pixelsPerUnit_.x, std::max(one.y, other.y) * pixelsPerUnit_.y});
+    }
+    for (const Box& squares : Damage::squaresPaintedBy(rectangles, surface_.right, surface_.top))
+        hidings_.push_back({first, frame_.size(), squares});
 }
 
 bool Renderer::prepareKeptPicture(int width, int height)
@@ -783,7 +933,7 @@ std::vector<bool> Renderer::settleBase(std::span<const Quad> quads, std::span<co
 {
     std::vector<bool> inBase(quads.size());
     if (!kept_.baseQuads.empty()) {
-        const std::vector<std::size_t> partners = pair(kept_.baseQuads, quads, nullptr);
+        const std::vector<std::size_t> partners = pair(kept_.baseQuads, quads);
         for (std::size_t index = 0; index < quads.size(); ++index)
             inBase[index] = partners[index] != kUnpaired;
         if (std::ranges::count(inBase, true) < static_cast<long>(kept_.baseQuads.size())) {

@@ -99,6 +99,13 @@ private:
         bool drawsAs(const Quad& other) const;
         std::size_t hash() const;
     };
+    // Squares of the surface, counted as Damage counts them, that opaque quads paint all over, so that what
+    // the quads before `below` draw there is not seen.
+    struct Hiding {
+        std::size_t below = 0;
+        std::size_t end = 0; // after the last of the quads that paint them
+        Box squares;
+    };
     // A picture of the surface's size that can be drawn into.
     struct Picture {
         unsigned texture = 0;
@@ -112,6 +119,7 @@ private:
         int width = 0;
         int height = 0;
         std::vector<Quad> quads;     // what `below` shows, if it is whole
+        std::vector<Hiding> hidings; // what those hide
         std::vector<Quad> baseQuads; // what `base` shows; none if it is not in use
         bool isWhole = false;
     };
@@ -133,8 +141,10 @@ private:
 
     // Pairs the quads of `now` with those of `before` that draw the same, keeping their order, and tells
     // where in `before` each found its pair. Those left without one, on either side, are damage.
-    static std::vector<std::size_t> pair(std::span<const Quad> before, std::span<const Quad> now,
-                                         Damage* damage);
+    static std::vector<std::size_t> pair(std::span<const Quad> before, std::span<const Quad> now);
+    // Where the kept picture, showing `kept_.quads`, must be redrawn to show `now`: wherever a quad on either
+    // side is left without a pair, unless opaque quads above it hide it there.
+    Damage changesTo(std::span<const Quad> now, std::span<const Hiding> hidings) const;
     void createProgram();
     // Writes the frame down as quads, with the levels they are drawn from made.
     void record(int width, int height, Size design, const std::function<void()>& paint);
@@ -142,6 +152,9 @@ private:
     bool isReady(Texture& texture);
     void addQuad(const Batch& batch, const Rect& source, const Rect& target, const Transform& transform,
                  Colour tint);
+    // Notes where the opaque pieces of a picture, the last quads written down from `first` on, paint all
+    // over.
+    void addHiding(std::size_t first, std::span<const Rect> targets, const Transform& transform);
     int levelFor(const Transform& transform, Vec2 unitsPerTexel) const;
     static void addLevel(Texture& texture);
     void makeLevels(std::span<const Quad> quads);
@@ -182,8 +195,9 @@ private:
     Vec2 pixelsPerUnit_;
     Box surface_;
     std::vector<Quad> frame_;
-    std::vector<Quad> shown_;    // all that the last frame drew
-    std::vector<int> shownAges_; // for how many frames each had been drawn so, up to the settling time
+    std::vector<Hiding> hidings_; // of the frame's quads
+    std::vector<Quad> shown_;     // all that the last frame drew
+    std::vector<int> shownAges_;  // for how many frames each had been drawn so, up to the settling time
     KeptPicture kept_;
     Batch batch_;
     std::vector<Vertex> vertices_;

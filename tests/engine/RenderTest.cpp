@@ -3,6 +3,7 @@
 #include "tools/drive/OffscreenContext.h"
 
 #include <fstream>
+#include <numeric>
 
 using namespace engine;
 
@@ -227,6 +228,34 @@ TEST_F(Render, ManyPicturesAtOnceArriveWholeAndADamagedOneAlone)
     EXPECT_EQ(stepped.missing, std::vector<std::string>{"picture 6.png"});
 }
 
+// Where an opaque picture paints all over, what moves under it is not drawn again; through its window it is.
+TEST_F(Render, WhatMovesUnderAnOpaquePictureIsSeenThroughItsWindowOnly)
+{
+    Sprite* ball = add("ball.png", 64, [](int, int) { return kBlue; });
+    Sprite* wall = add("wall.png", 512, [](int x, int y) {
+        return x >= 192 && x < 320 && y >= 192 && y < 320 ? kClear : kRed;
+    });
+    struct Step {
+        Vec2 ball;
+        Vec2 wall;
+        Colour inTheWindow;
+        Colour atTheBall;
+    };
+    const Step steps[] = {
+        {{512, 384}, {512, 384}, kBlue, kBlue},  // seen through the window
+        {{330, 384}, {512, 384}, kBlack, kRed},  // gone behind the wall
+        {{340, 200}, {512, 384}, kBlack, kRed},  // and on behind it
+        {{512, 390}, {512, 384}, kBlue, kBlue},  // back in the window
+        {{340, 200}, {900, 384}, kBlack, kBlue}, // the wall gone aside
+    };
+    for (const auto& [at, wallAt, inTheWindow, atTheBall] : steps) {
+        ball->setPosition(at);
+        wall->setPosition(wallAt);
+        EXPECT_TRUE(shows({512, 384}, inTheWindow)) << at.x << " " << at.y;
+        EXPECT_TRUE(shows(at, atTheBall)) << at.x << " " << at.y;
+    }
+}
+
 // A large picture baked also in strips is drawn from them when they make it up exactly, and else from itself.
 TEST_F(Render, APictureInStripsIsDrawnFromThemWhenTheyFit)
 {
@@ -282,6 +311,19 @@ TEST(Coverage, LeavesOutClearBordersAndBlendsOnlyEdges)
     EXPECT_EQ(coverage.bounds, (Rect{224, 224, 576, 576}));
     EXPECT_EQ(coverage.opaque, (std::vector{Rect{288, 288, 448, 448}}));
     EXPECT_EQ(coverage.blended.size(), 4);
+    // Finely, the blended cells lose what is clear but for the edges' filtering.
+    const auto area = [](const std::vector<Rect>& rects) {
+        return std::accumulate(rects.begin(), rects.end(), 0.0F,
+                               [](float sum, const Rect& rect) { return sum + rect.width * rect.height; });
+    };
+    EXPECT_EQ(area(coverage.blended), 576 * 576 - 448 * 448);
+    EXPECT_EQ(area(coverage.blendedFinely), 528 * 528 - 448 * 448);
+    for (const Rect& fine : coverage.blendedFinely) {
+        EXPECT_TRUE(std::ranges::any_of(coverage.blended, [&](const Rect& rect) {
+            return rect.x <= fine.x && fine.right() <= rect.right() && rect.y <= fine.y &&
+                   fine.top() <= rect.top();
+        }));
+    }
 }
 
 } // namespace
