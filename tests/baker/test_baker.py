@@ -2,12 +2,15 @@
 
 import array
 import ctypes
+import io
 import os
 import plistlib
 import re
+import struct
 import subprocess
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 BAKE = Path(__file__).resolve().parents[2] / "tools" / "bake"
@@ -47,6 +50,18 @@ def decode(path):
         data += block.raw[:size.value]
     mpg123.mpg123_delete(handle)
     return array.array("h", data)
+
+
+def row_filters(path):
+    """The filter types that the rows of an 8-bit PNG use."""
+    data, chunks, at = path.read_bytes(), {}, 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height, _, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    row = 1 + width * {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+    return set(zlib.decompress(chunks[b"IDAT"])[::row][:height])
 
 
 class Project:
@@ -119,7 +134,7 @@ class BakerTest(unittest.TestCase):
                 self.assertIn(source, done.stderr)
                 self.assertIn(reason, done.stderr)
 
-    def test_a_large_picture_is_also_saved_in_strips_that_make_it_up(self):
+    def test_a_large_picture_is_also_saved_in_strips_and_all_keep_the_drawn_pixels_unfiltered(self):
         from PIL import Image
         field = ('<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">'
                  '<linearGradient id="g"><stop offset="0" stop-color="red"/><stop offset="1" stop-opacity="0.2"/>'
@@ -140,6 +155,13 @@ class BakerTest(unittest.TestCase):
             top += strip.height
         self.assertEqual(top, whole.height)
         self.assertEqual(joined.tobytes(), whole.tobytes())
+        # Rewritten to decode quickly, with the pixels as they were drawn.
+        drawn = subprocess.run(["rsvg-convert"], input=field.encode(), capture_output=True, check=True).stdout
+        drawn = Image.open(io.BytesIO(drawn))
+        self.assertEqual(Image.open(project.out / "field.png").mode, drawn.mode)
+        self.assertEqual(whole.tobytes(), drawn.convert("RGBA").tobytes())
+        for name in names:
+            self.assertEqual(row_filters(project.out / name), {0}, name)
 
     def test_decoded_sounds_keep_to_their_marks(self):
         project = Project(self, {

@@ -77,17 +77,20 @@ def _save(root, target):
     else:
         png = svg.render_png(root)
         target.write_bytes(png)
-        _save_strips(png, target)
+        svg.store_unfiltered(target, *_save_strips(png, target))
 
 
 def _save_strips(png, target):
+    """The files of the strips, if the picture is large enough to have them."""
     width, height = struct.unpack(">II", png[16:24])
     if width * height <= 2 * _STRIP_PIXELS:
-        return
+        return []
     from PIL import Image  # slow to import, and most pictures never need it
 
     picture = Image.open(io.BytesIO(png))
     rows = -(-_STRIP_PIXELS // width)
+    strips = []
     for index, top in enumerate(range(0, height, rows)):
-        strip = picture.crop((0, top, width, min(top + rows, height)))
-        strip.save(target.with_name(f"{target.stem}.strip{index}.png"))
+        strips.append(target.with_name(f"{target.stem}.strip{index}.png"))
+        picture.crop((0, top, width, min(top + rows, height))).save(strips[-1])
+    return strips

@@ -3,6 +3,7 @@
 import functools
 import json
 
+from . import svg
 from .jobs import BAKER, Job, files_in, load_script
 
 _CODE = [BAKER / name for name in ("skeletons.py", "rig.py", "svg.py")]
@@ -34,6 +35,7 @@ def _bake(name, build, out):
         atlas += [picture, "  rotate: false", "  xy: {}, {}".format(*places[picture]),
                   f"  size: {extent}", f"  orig: {extent}", "  offset: 0, 0", "  index: -1"]
     page.save(out / f"{name}.png")
+    svg.store_unfiltered(out / f"{name}.png")
     (out / f"{name}.atlas").write_text("\n".join(atlas) + "\n")
     (out / f"{name}.json").write_text(json.dumps(rig.document(cuts), separators=(",", ":")))
 

@@ -115,6 +115,12 @@ def render_png(root):
     return run_program("rsvg-convert", "--unlimited", feed=ET.tostring(root))
 
 
+def store_unfiltered(*files):
+    """Writes PNG files again with the same pixels in unfiltered rows. Drawings of flat colours come out smaller,
+    and several times quicker to decode, which the game does while a child waits for the next scene."""
+    run_program("optipng", "-quiet", "-force", "-nx", "-f0", "-zc9", "-zm8", "-zs0", *files)
+
+
 def render(root):
     from PIL import Image  # slow to import, and a bake with nothing to do never needs it
 
