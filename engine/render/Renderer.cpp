@@ -828,7 +828,8 @@ Renderer::Plan Renderer::planRedraw(std::span<const Quad> quads, const std::vect
                                     Damage& damage) const
 {
     Plan plan;
-    plan.hiddenUnder = damage.hiddenUnder(hidings_, quads.size());
+    if (!hidings_.empty())
+        plan.hiddenUnder = damage.hiddenUnder(hidings_, quads.size());
     std::vector<Box>& useless = plan.withoutBase;
     for (std::size_t index = 0; index < quads.size(); ++index) {
         if (!inBase[index]) {
