@@ -149,17 +149,16 @@ public:
     {
     }
 
-    void add(const Box& box)
-    {
-        const auto [left, bottom, right, top] = tilesOf(box);
-        for (int row = bottom; row < top; ++row)
-            std::fill(tiles_.begin() + row * columns_ + left,
-                      tiles_.begin() + row * columns_ + std::max(left, right), true);
-    }
     // Leaves out the squares where opaque quads above the one at `index` hide it, as `hiddenUnder` tells.
     void add(const Box& box, std::size_t index, std::span<const std::size_t> hiddenUnder)
     {
         const auto [left, bottom, right, top] = tilesOf(box);
+        if (hiddenUnder.empty()) {
+            for (int row = bottom; row < top; ++row)
+                std::fill(tiles_.begin() + row * columns_ + left,
+                          tiles_.begin() + row * columns_ + std::max(left, right), true);
+            return;
+        }
         for (int row = bottom; row < top; ++row) {
             for (int column = left; column < right; ++column) {
                 const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
@@ -168,13 +167,14 @@ public:
         }
     }
     void addAll() { std::fill(tiles_.begin(), tiles_.end(), true); }
-    // For each square, how many of the first `count` quads are hidden there.
+    // For each square, how many of the first `count` quads are hidden there; nothing if none is anywhere.
     std::vector<std::size_t> hiddenUnder(std::span<const Hiding> hidings, std::size_t count) const
     {
-        std::vector<std::size_t> under(tiles_.size());
+        std::vector<std::size_t> under;
         for (const Hiding& hiding : hidings) {
             if (hiding.end > count)
                 continue;
+            under.resize(tiles_.size());
             for (int row = hiding.squares.bottom; row < hiding.squares.top; ++row) {
                 for (int column = hiding.squares.left; column < hiding.squares.right; ++column) {
                     std::size_t& hidden = under[static_cast<std::size_t>(row) * columns_ + column];
@@ -401,12 +401,12 @@ std::vector<std::size_t> Renderer::pair(std::span<const Quad> before, std::span<
     return partners;
 }
 
-Renderer::Damage Renderer::changesTo(std::span<const Quad> now, std::span<const Hiding> hidings) const
+void Renderer::addChanges(Damage& damage, std::span<const Quad> now,
+                          std::span<const std::size_t> hiddenNow) const
 {
-    Damage damage(kept_.width, kept_.height);
     if (!kept_.isWhole) {
         damage.addAll();
-        return damage;
+        return;
     }
     const std::span<const Quad> before = kept_.quads;
     const std::vector<std::size_t> partners = pair(before, now);
@@ -415,17 +415,14 @@ Renderer::Damage Renderer::changesTo(std::span<const Quad> now, std::span<const 
         if (partner != kUnpaired)
             pairedBefore[partner] = true;
     }
-    const std::vector<std::size_t> hiddenBefore = damage.hiddenUnder(kept_.hidings, before.size());
     for (std::size_t index = 0; index < before.size(); ++index) {
         if (!pairedBefore[index])
-            damage.add(before[index].box, index, hiddenBefore);
+            damage.add(before[index].box, index, kept_.hiddenUnder);
     }
-    const std::vector<std::size_t> hiddenNow = damage.hiddenUnder(hidings, now.size());
     for (std::size_t index = 0; index < now.size(); ++index) {
         if (partners[index] == kUnpaired)
             damage.add(now[index].box, index, hiddenNow);
     }
-    return damage;
 }
 
 Renderer::Renderer(TextureCache& cache)
@@ -523,9 +520,11 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
 
     const std::span<const Quad> kept = std::span<const Quad>(frame_).first(below);
     const std::span<const Quad> onTopOfIt = std::span<const Quad>(frame_).subspan(below);
-    Damage damage = changesTo(kept, hidings_);
+    Damage damage(width, height);
+    std::vector<std::size_t> hiddenUnder = damage.hiddenUnder(hidings_, kept.size());
+    addChanges(damage, kept, hiddenUnder);
     const std::vector<bool> inBase = settleBase(kept, std::span<const int>(ages).first(below));
-    Plan plan = planRedraw(kept, inBase, damage);
+    Plan plan = planRedraw(kept, inBase, damage, std::move(hiddenUnder));
     // When much has changed, the kept picture is redrawn whole in one pass rather than in many: on a copy of
     // the base picture, unless that shows too little to be worth copying.
     const bool baseOfUse = !kept_.baseQuads.empty() && plan.withoutBase.empty();
@@ -539,7 +538,7 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
     }
     redrawKeptPicture(plan.areas);
     kept_.quads.assign(kept.begin(), kept.end());
-    kept_.hidings = hidings_;
+    kept_.hiddenUnder = std::move(plan.hiddenUnder);
     kept_.isWhole = true;
     show(kept_.below, target);
     drawInOrder(onTopOfIt);
@@ -627,13 +626,13 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
         return;
     }
     const std::size_t first = frame_.size();
-    std::vector<Rect> opaque;
-    for (const Rect& source : coverage.opaque) {
+    for (const Rect& source : coverage.opaque)
         addQuad({&texture, tint.a < 255, level}, source, targetOf(source), transform, tint);
-        opaque.push_back(targetOf(source));
+    if (tint.a == 255) {
+        std::vector<Rect> targets;
+        std::ranges::transform(coverage.opaque, std::back_inserter(targets), targetOf);
+        addHiding(first, targets, transform);
     }
-    if (tint.a == 255)
-        addHiding(first, opaque, transform);
     // Drawn large, its blended cells would be mostly clear, so their clear parts are left out.
     const bool large = std::abs(transform.determinant()) * pixelsPerUnit_.x * pixelsPerUnit_.y > kLargeScale;
     for (const Rect& source : large ? coverage.blendedFinely : coverage.blended)
@@ -825,11 +824,10 @@ void Renderer::setPictureOrigin(bool upperLeft)
 // Where the kept picture is redrawn, and whether from the base picture: not where a quad it shows lies over
 // one it does not, which it has left out from under it.
 Renderer::Plan Renderer::planRedraw(std::span<const Quad> quads, const std::vector<bool>& inBase,
-                                    Damage& damage) const
+                                    Damage& damage, std::vector<std::size_t> hiddenUnder) const
 {
     Plan plan;
-    if (!hidings_.empty())
-        plan.hiddenUnder = damage.hiddenUnder(hidings_, quads.size());
+    plan.hiddenUnder = std::move(hiddenUnder);
     std::vector<Box>& useless = plan.withoutBase;
     for (std::size_t index = 0; index < quads.size(); ++index) {
         if (!inBase[index]) {

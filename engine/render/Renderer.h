@@ -118,9 +118,9 @@ private:
         Picture base;  // the quads that have stayed the same for a while, over nothing that has not
         int width = 0;
         int height = 0;
-        std::vector<Quad> quads;     // what `below` shows, if it is whole
-        std::vector<Hiding> hidings; // what those hide
-        std::vector<Quad> baseQuads; // what `base` shows; none if it is not in use
+        std::vector<Quad> quads;              // what `below` shows, if it is whole
+        std::vector<std::size_t> hiddenUnder; // where those are hidden, as the frame's plan had it
+        std::vector<Quad> baseQuads;          // what `base` shows; none if it is not in use
         bool isWhole = false;
     };
     class Damage;
@@ -137,7 +137,7 @@ private:
     struct Plan {
         std::vector<Quad> notInBase;  // the frame's quads that the base picture does not show, in order
         std::vector<Box> withoutBase; // where the frame cannot be drawn on the base picture
-        // For each square of the surface, how many of the frame's quads are hidden there.
+        // For each square of the surface, how many of the frame's quads are hidden there; none if none is.
         std::vector<std::size_t> hiddenUnder;
         std::vector<Area> areas;
     };
@@ -147,7 +147,7 @@ private:
     static std::vector<std::size_t> pair(std::span<const Quad> before, std::span<const Quad> now);
     // Where the kept picture, showing `kept_.quads`, must be redrawn to show `now`: wherever a quad on either
     // side is left without a pair, unless opaque quads above it hide it there.
-    Damage changesTo(std::span<const Quad> now, std::span<const Hiding> hidings) const;
+    void addChanges(Damage& damage, std::span<const Quad> now, std::span<const std::size_t> hiddenNow) const;
     void createProgram();
     // Writes the frame down as quads, with the levels they are drawn from made.
     void record(int width, int height, Size design, const std::function<void()>& paint);
@@ -165,7 +165,8 @@ private:
     bool makePicture(Picture& picture) const;
     static unsigned keptFormat();
     void dropKeptPicture();
-    Plan planRedraw(std::span<const Quad> quads, const std::vector<bool>& inBase, Damage& damage) const;
+    Plan planRedraw(std::span<const Quad> quads, const std::vector<bool>& inBase, Damage& damage,
+                    std::vector<std::size_t> hiddenUnder) const;
     Area areaOf(const Box& box, bool fromBase, std::span<const Quad> quads, const Plan& plan) const;
     // What redrawing `areas` of the kept picture costs, in texels blended.
     float costOf(std::span<const Area> areas) const;
