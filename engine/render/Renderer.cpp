@@ -615,7 +615,8 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
     const auto targetOf = [&](const Rect& source) {
         return Rect{source.x, texture.size().height - source.top(), source.width, source.height};
     };
-    if (tint.a == 0 || !transform(Rect{0, 0, texture.size().width, texture.size().height}).intersects(screen_) || !isReady(texture))
+    const Rect whole{0, 0, texture.size().width, texture.size().height};
+    if (tint.a == 0 || !transform(whole).intersects(screen_) || !isReady(texture))
         return;
     const Coverage& coverage = texture.coverage_;
     if (!transform(targetOf(coverage.bounds)).intersects(screen_))

@@ -11,8 +11,8 @@ public:
     explicit TextureUploader(TextureCache& cache);
     ~TextureUploader();
 
-    // At the start of a frame: frees what is no longer held and uploads what is new, decoding on several cores,
-    // or else one texture that was let go of lazily.
+    // At the start of a frame: frees what is no longer held and uploads what is new, decoding on several
+    // cores, or else one texture that was let go of lazily.
     void synchronise();
     // Uploads what was held back and is now drawn.
     void sendDrawn();
