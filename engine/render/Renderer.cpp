@@ -40,6 +40,17 @@ varying vec2 at;
 varying lowp vec4 tint;
 void main() { gl_FragColor = texture2D(picture, at) * tint; })";
 
+// The same for quads that are not tinted, which a software renderer draws faster without the product.
+constexpr const char* kPlainFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 at;
+void main() { gl_FragColor = texture2D(picture, at); })";
+
 // Damage is counted in squares of this many pixels a side.
 constexpr int kTile = 16;
 // Each area redrawn is a pass over the frame's quads; past this many, joining them costs less.
@@ -124,6 +135,22 @@ void attachShader(GLuint program, GLenum kind, const char* source)
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+GLuint linkProgram(const char* fragmentShader)
+{
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kTexel, "texel");
+    glBindAttribLocation(program, kColour, "colour");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE)
+        logLine("The drawing program could not be built; nothing will be seen.");
+    return program;
 }
 
 bool hasExtension(std::string_view name)
@@ -437,6 +464,7 @@ Renderer::~Renderer() = default;
 void Renderer::contextLost()
 {
     program_ = 0;
+    plainProgram_ = 0;
     kept_ = {};
     shown_.clear();
     shownAges_.clear();
@@ -445,17 +473,8 @@ void Renderer::contextLost()
 
 void Renderer::createProgram()
 {
-    program_ = glCreateProgram();
-    attachShader(program_, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program_, GL_FRAGMENT_SHADER, kFragmentShader);
-    glBindAttribLocation(program_, kPosition, "position");
-    glBindAttribLocation(program_, kTexel, "texel");
-    glBindAttribLocation(program_, kColour, "colour");
-    glLinkProgram(program_);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE)
-        logLine("The drawing program could not be built; nothing will be seen.");
+    program_ = linkProgram(kFragmentShader);
+    plainProgram_ = linkProgram(kPlainFragmentShader);
 
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     canBlit_ = version && std::string_view(version).starts_with("OpenGL ES 3");
@@ -479,6 +498,7 @@ void Renderer::record(int width, int height, Size design, const std::function<vo
     hidings_.clear();
 
     glUseProgram(program_);
+    programInUse_ = program_;
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -701,6 +721,7 @@ void Renderer::addQuad(const Batch& batch, const Rect& source, const Rect& targe
     const Colour colour = tint.premultiplied();
     Quad quad;
     quad.batch = batch;
+    quad.batch.tinted = colour != Colour{};
     quad.pixels = batch.texture->serial_;
     Vec2 lowest{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vec2 highest{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -1156,6 +1177,10 @@ void Renderer::flush()
     if (vertices_.empty())
         return;
     (batch_.blended ? glEnable : glDisable)(GL_BLEND);
+    if (const unsigned program = batch_.tinted ? program_ : plainProgram_; program != programInUse_) {
+        glUseProgram(program);
+        programInUse_ = program;
+    }
     drawTriangles(batch_.texture->glNames_[batch_.level], vertices_);
     vertices_.clear();
 }

@@ -54,6 +54,7 @@ private:
         Texture* texture = nullptr;
         bool blended = true;
         int level = 0;
+        bool tinted = true;
 
         bool operator==(const Batch&) const = default;
     };
@@ -200,7 +201,9 @@ private:
 
     std::unique_ptr<TextureUploader> uploader_;
     TexturePtr white_;
-    unsigned program_ = 0;
+    unsigned program_ = 0;      // draws each texel times the quad's colour
+    unsigned plainProgram_ = 0; // draws each texel as it is, for quads that are white
+    unsigned programInUse_ = 0;
     bool canBlit_ = false;
     bool sendHeldBack_ = false;
     void (*setClipOrigin_)(unsigned origin, unsigned depth) = nullptr;
