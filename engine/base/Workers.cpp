@@ -1,8 +1,17 @@
 #include "engine/base/Workers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Far enough below the engine's thread that it gets the core whenever it wants it.
+constexpr int kLowerPriority = 10;
+
+} // namespace
 
 Workers::Workers(unsigned most)
 {
@@ -34,6 +43,9 @@ void Workers::run(std::function<void()> job)
 
 void Workers::work()
 {
+    // They work for the engine's thread, which is the one that must not wait for a core.
+    const auto thread = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + kLowerPriority);
     for (;;) {
         std::function<void()> job;
         {

@@ -615,28 +615,30 @@ void Renderer::paintAll(const std::function<void()>& paint)
 {
     paint();
     if (std::exchange(sendHeldBack_, false)) {
-        uploader_->synchronise();
+        uploader_->sendDrawn();
         frame_.clear();
         hidings_.clear();
         paint();
     }
 }
 
+// Only for what falls on the screen, so that a picture held back is sent only once it is seen.
 bool Renderer::isReady(Texture& texture)
 {
-    if (std::exchange(texture.heldBack_, false))
+    if (std::exchange(texture.sending_, Texture::Sending::Now) != Texture::Sending::Now)
         sendHeldBack_ = true;
     return uploader_->isReady(texture);
 }
 
 void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour tint)
 {
-    if (tint.a == 0 || !isReady(texture))
-        return;
-    const Coverage& coverage = texture.coverage_;
     const auto targetOf = [&](const Rect& source) {
         return Rect{source.x, texture.size().height - source.top(), source.width, source.height};
     };
+    const Rect whole{0, 0, texture.size().width, texture.size().height};
+    if (tint.a == 0 || !transform(whole).intersects(screen_) || !isReady(texture))
+        return;
+    const Coverage& coverage = texture.coverage_;
     if (!transform(targetOf(coverage.bounds)).intersects(screen_))
         return;
     const int level = levelFor(transform, {1, 1});
@@ -662,7 +664,7 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
 void Renderer::drawRegion(Texture& texture, const Rect& source, const Rect& target,
                           const Transform& transform, Colour tint)
 {
-    if (tint.a == 0 || !isReady(texture))
+    if (tint.a == 0 || !transform(target).intersects(screen_) || !isReady(texture))
         return;
     const int level = levelFor(transform, {target.width / source.width, target.height / source.height});
     addQuad({&texture, true, level}, source, target, transform, tint);

@@ -42,8 +42,15 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
-    // A texture held back is sent to the drawing context only once it is let go or drawn.
-    void holdBack(bool held) { heldBack_ = held; }
+    // A texture held back is sent to the drawing context only once it is drawn, or after it is let go of.
+    void holdBack() { sending_ = Sending::WhenDrawn; }
+    // Let go of, it is sent as soon as it is drawn and otherwise a few frames later, one texture a frame, so
+    // that the frame that first shows a scene sends only the pictures it shows.
+    void letGo()
+    {
+        if (sending_ == Sending::WhenDrawn)
+            sending_ = Sending::Soon;
+    }
 
 protected:
     // The source has new pixels to give.
@@ -71,8 +78,10 @@ private:
     Size size_;
     std::vector<Part> parts_;
 
+    enum class Sending { Now, WhenDrawn, Soon };
+
     unsigned uploadedTo_ = 0; // which drawing context holds the pixels; 0 for none
-    bool heldBack_ = false;
+    Sending sending_ = Sending::Now;
     Levels glNames_{};
     int levelsReady_ = 0; // 0 when the pixels could not be had
     // The frame in which each level was last drawn: the halved ones are let go of once none has drawn them

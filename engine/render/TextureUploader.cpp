@@ -20,6 +20,9 @@ constexpr int kBandPixels = 128 * 1024;
 constexpr std::size_t kBandsAhead = 2;
 // Drawing frees blocks of all sizes too, which stay with the process until they are given back.
 constexpr int kFramesBetweenReturns = 60;
+// A texture let go of is not sent in the frame that may show it first, which has enough to send, nor in the
+// one after.
+constexpr int kFramesBeforeSendingLetGo = 2;
 
 // A software renderer keeps its textures on the heap, which would otherwise grow with the holes they leave.
 void returnFreedMemory()
@@ -211,6 +214,16 @@ TextureUploader::~TextureUploader() = default;
 
 void TextureUploader::synchronise()
 {
+    update(true);
+}
+
+void TextureUploader::sendDrawn()
+{
+    update(false);
+}
+
+void TextureUploader::update(bool sendOneLetGo)
+{
     for (auto& texture : cache_.takeNew())
         entries_.push_back({std::move(texture)});
     const auto freed = std::erase_if(entries_, [](const Entry& entry) {
@@ -228,18 +241,34 @@ void TextureUploader::synchronise()
     }
 
     std::vector<TexturePtr> wanted;
+    Entry* letGo = nullptr;
     for (Entry& entry : entries_) {
         TexturePtr texture = entry.texture.lock();
-        if (texture->heldBack_ || std::exchange(texture->uploadedTo_, context_) == context_)
+        if (texture->sending_ == Texture::Sending::Soon && sendOneLetGo &&
+            ++entry.framesLetGo > kFramesBeforeSendingLetGo && !letGo)
+            letGo = &entry;
+        if (texture->sending_ != Texture::Sending::Now)
             continue;
-        if (entry.glNames[0] == 0)
-            glGenTextures(Texture::kLevels, entry.glNames.data());
-        texture->glNames_ = entry.glNames;
-        texture->levelsReady_ = 0;
-        wanted.push_back(std::move(texture));
+        if (std::exchange(texture->uploadedTo_, context_) != context_)
+            wanted.push_back(prepare(entry, std::move(texture)));
+    }
+    if (wanted.empty() && letGo) {
+        TexturePtr texture = letGo->texture.lock();
+        texture->sending_ = Texture::Sending::Now;
+        if (std::exchange(texture->uploadedTo_, context_) != context_)
+            wanted.push_back(prepare(*letGo, std::move(texture)));
     }
     if (!wanted.empty())
         upload(std::move(wanted));
+}
+
+TexturePtr TextureUploader::prepare(Entry& entry, TexturePtr texture)
+{
+    if (entry.glNames[0] == 0)
+        glGenTextures(Texture::kLevels, entry.glNames.data());
+    texture->glNames_ = entry.glNames;
+    texture->levelsReady_ = 0;
+    return texture;
 }
 
 void TextureUploader::upload(std::vector<TexturePtr> textures)

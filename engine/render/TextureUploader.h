@@ -11,8 +11,11 @@ public:
     explicit TextureUploader(TextureCache& cache);
     ~TextureUploader();
 
-    // Frees what is no longer held and uploads what is new, decoding on several cores.
+    // At the start of a frame: frees what is no longer held and uploads what is new, decoding on several
+    // cores, or else one texture that was let go of lazily.
     void synchronise();
+    // Uploads what was held back and is now drawn.
+    void sendDrawn();
     void contextLost();
     bool isReady(const Texture& texture) const
     {
@@ -27,6 +30,7 @@ private:
     struct Entry {
         std::weak_ptr<Texture> texture;
         Texture::Levels glNames{};
+        int framesLetGo = 0;
     };
 
     class Upload;
@@ -34,6 +38,9 @@ private:
     struct Band;
     struct Handover;
 
+    void update(bool sendOneLetGo);
+    // Gives the texture its names in the context, and counts it as not yet there.
+    static TexturePtr prepare(Entry& entry, TexturePtr texture);
     void upload(std::vector<TexturePtr> textures);
     // Gets the memory for the picture once, or says why it cannot be had.
     static void allocate(Picture& picture);

@@ -23,7 +23,7 @@ void Transition::takeOver(Scene* outgoing)
     // What has not been sent yet was made with the incoming scene, which is hidden until the swap.
     for (const auto& made : textures().peekNew()) {
         if (const TexturePtr texture = made.lock()) {
-            texture->holdBack(true);
+            texture->holdBack();
             heldPictures_.push_back(texture);
         }
     }
@@ -53,7 +53,7 @@ void Transition::sendHeldPictures()
 {
     for (const auto& picture : std::exchange(heldPictures_, {})) {
         if (const TexturePtr texture = picture.lock())
-            texture->holdBack(false);
+            texture->letGo();
     }
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 // onEnter and calls finish() when it is over.
 //
 // The pictures of the two scenes are not held in the drawing context at once: those new with the incoming
-// scene wait until it is shown, and the outgoing scene is let go of as it is hidden.
+// scene wait until it is shown, and the outgoing scene is let go of as it is hidden. Those that the incoming
+// scene does not draw at once follow in the next frames.
 class Transition : public Scene {
 public:
     Scene* incoming() const { return incoming_; }

@@ -165,6 +165,26 @@ TEST_F(Render, ATransitionHoldsThePicturesOfOneSceneAtATime)
     EXPECT_TRUE(shows({412, 484}, kBlue));
 }
 
+// The frame that first shows a scene sends only the pictures it draws; those off the screen follow a few
+// frames later, drawn or not, and one of them that is damaged is told then.
+TEST_F(Render, AScenesFirstFrameSendsWhatItShowsAndTheRestFollow)
+{
+    addFlag();
+    Scene* incoming = Scene::create();
+    paint("ground.png", 760, [](int, int) { return kRed; });
+    incoming->addChild(Sprite::create("ground.png"))->setPosition(512, 384);
+    paint("aside.png", 100, [](int, int) { return kBlue; });
+    std::filesystem::resize_file(stepped.assetFolder() / "aside.png", 200);
+    incoming->addChild(Sprite::create("aside.png"))->setPosition(2000, 384);
+    director().replaceScene(TransitionFade::create(2, incoming));
+    step(1.1);
+    EXPECT_TRUE(shows({412, 484}, {30, 0, 0}, 30));
+    EXPECT_TRUE(stepped.missing.empty());
+    for (int frame = 0; frame < 3; ++frame)
+        running.draw();
+    EXPECT_EQ(stepped.missing, std::vector<std::string>{"aside.png"});
+}
+
 TEST_F(Render, ASceneIsSavedAtItsOwnSizeAndFailureIsTold)
 {
     addFlag();
