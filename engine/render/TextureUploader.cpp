@@ -23,6 +23,10 @@ constexpr int kFramesBetweenReturns = 60;
 // A texture let go of is not sent in the frame that may show it first, which has enough to send, nor in the
 // one after.
 constexpr int kFramesBeforeSendingLetGo = 2;
+// A software renderer keeps the textures that its finished frames drew until it takes up again the room it
+// kept for those frames, and it takes the first free room first: what frames kept waiting behind others drew
+// stays until as many are on their way at once again. This many small frames in a row make it take up all.
+constexpr int kSmallFramesToLetGo = 64;
 
 // A software renderer keeps its textures on the heap, which would otherwise grow with the holes they leave.
 void returnFreedMemory()
@@ -232,10 +236,9 @@ void TextureUploader::update(bool sendOneLetGo)
         return entry.texture.expired();
     });
     if (freed > 0 || ++framesSinceReturn_ >= kFramesBetweenReturns) {
-        // A software renderer lets go of a texture's memory only once the frames drawn with it are done, and
-        // this is before the pictures that take its place.
+        // Before the pictures that take their place.
         if (freed > 0)
-            glFinish();
+            letGoOfFinishedFrames();
         returnFreedMemory();
         framesSinceReturn_ = 0;
     }
@@ -260,6 +263,30 @@ void TextureUploader::update(bool sendOneLetGo)
     }
     if (!wanted.empty())
         upload(std::move(wanted));
+}
+
+void TextureUploader::letGoOfFinishedFrames()
+{
+    glFinish();
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    allocate(picture, 1, 1);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    for (int frame = 0; frame < kSmallFramesToLetGo; ++frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glFlush();
+    }
+    glFinish();
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &picture);
 }
 
 TexturePtr TextureUploader::prepare(Entry& entry, TexturePtr texture)

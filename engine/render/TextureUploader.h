@@ -39,6 +39,8 @@ private:
     struct Handover;
 
     void update(bool sendOneLetGo);
+    // Waits for the frames drawn so far, and makes the context let go of the freed textures that they drew.
+    static void letGoOfFinishedFrames();
     // Gives the texture its names in the context, and counts it as not yet there.
     static TexturePtr prepare(Entry& entry, TexturePtr texture);
     void upload(std::vector<TexturePtr> textures);
