@@ -60,6 +60,11 @@ constexpr std::size_t kMostAreasWithoutBase = 4;
 // The changed quads on top of a frame are drawn over the kept picture as it is shown, while they cover no
 // more than this many screens: beyond that, what they hide of each other is worth leaving out.
 constexpr float kMostScreensOnTop = 1.25F;
+// A frame is drawn straight into the host's framebuffer when its quads that changed since the last frame
+// cover this much of the screen, counted with what they overlap, and the kept picture would be redrawn over
+// this much of it.
+constexpr float kMostlyChanged = 0.5F;
+constexpr float kNearlyAll = 0.9F;
 // A halved level that no frame has drawn for this many frames is let go of, to be made again when needed.
 constexpr std::uint64_t kFramesLevelsAreKept = 120;
 // Quads that have stayed the same for this many frames are drawn once into a picture of their own, which is
@@ -557,14 +562,47 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
             plan.areas.push_back(std::move(whole));
         }
     }
-    redrawKeptPicture(plan.areas);
-    kept_.quads.assign(kept.begin(), kept.end());
-    kept_.hiddenUnder = std::move(plan.hiddenUnder);
-    kept_.isWhole = true;
-    show(kept_.below, target);
+    // When nearly all of the kept picture would be redrawn because most of the frame has changed since the
+    // last one, the next frame will most likely be the same: then the frame is drawn whole straight into the
+    // host's framebuffer, which saves copying it there, and the kept picture is left showing an older frame.
+    long changed = 0;
+    for (std::size_t index = 0; index < below; ++index) {
+        if (ages[index] == 0)
+            changed += kept[index].box.clippedTo(surface_).area();
+    }
+    const long redrawn = std::accumulate(plan.areas.begin(), plan.areas.end(), 0L,
+                                         [](long sum, const Area& area) { return sum + area.box.area(); });
+    const auto screens = [this](long area) {
+        return static_cast<float>(area) / static_cast<float>(surface_.area());
+    };
+    if (screens(changed) >= kMostlyChanged && screens(redrawn) >= kNearlyAll) {
+        if (plan.areas.size() == 1 && plan.areas.front().box == surface_)
+            drawStraight(plan.areas.front(), target);
+        else
+            drawStraight(areaOf(surface_, baseOfUse, kept, plan), target);
+    } else {
+        redrawKeptPicture(plan.areas);
+        kept_.quads.assign(kept.begin(), kept.end());
+        kept_.hiddenUnder = std::move(plan.hiddenUnder);
+        kept_.isWhole = true;
+        show(kept_.below, target);
+    }
     drawInOrder(onTopOfIt);
     std::swap(shown_, frame_);
     shownAges_ = std::move(ages);
+}
+
+void Renderer::drawStraight(const Area& whole, int framebuffer)
+{
+    if (whole.fromBase)
+        show(kept_.base, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glEnable(GL_SCISSOR_TEST);
+    setScissor(whole.box);
+    if (!whole.fromBase)
+        glClear(GL_COLOR_BUFFER_BIT);
+    drawVisible(whole.quads, whole.box, whole.seen, whole.parts);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::drawWholeFrame(int width, int height, Size design, const std::function<void()>& paint)
@@ -841,6 +879,7 @@ void Renderer::dropKeptPicture()
 
 void Renderer::setPictureOrigin(bool upperLeft)
 {
+    upsideDown_ = upperLeft && setClipOrigin_ != nullptr;
     if (setClipOrigin_)
         setClipOrigin_(upperLeft ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
 }
@@ -1160,7 +1199,8 @@ int Renderer::bottomRowOf(const Box& box) const
 
 void Renderer::setScissor(const Box& box) const
 {
-    glScissor(box.left, bottomRowOf(box), box.right - box.left, box.top - box.bottom);
+    glScissor(box.left, upsideDown_ ? kept_.height - box.top : box.bottom, box.right - box.left,
+              box.top - box.bottom);
 }
 
 void Renderer::emit(const Quad& quad)

@@ -16,8 +16,9 @@ class TextureUploader;
 // there nothing is drawn under an opaque quad; what has stayed the same for a while, with nothing changing
 // under it, is copied there from a picture of its own. The kept picture is then copied whole to the host, so
 // a host whose back buffer is lost at each swap still gets a whole frame, and what changes on top of the
-// frame is drawn over that copy. Transforms lead to design units; whatever is off screen or transparent is
-// skipped.
+// frame is drawn over that copy. While nearly everything changes from frame to frame, frames are drawn whole
+// straight into the host's framebuffer instead. Transforms lead to design units; whatever is off screen or
+// transparent is skipped.
 class Renderer {
 public:
     explicit Renderer(TextureCache& cache);
@@ -172,6 +173,8 @@ private:
     // What redrawing `areas` of the kept picture costs, in texels blended.
     float costOf(std::span<const Area> areas) const;
     void redrawKeptPicture(std::span<const Area> areas);
+    // Draws the frame whole into the host's framebuffer, as it would redraw the kept picture there.
+    void drawStraight(const Area& whole, int framebuffer);
     // Tells which of the frame's quads the base picture shows.
     std::vector<bool> settleBase(std::span<const Quad> quads, std::span<const int> ages);
     // Copies all of a picture into the host's framebuffer, upside down if the pictures are kept so.
@@ -206,6 +209,7 @@ private:
     unsigned programInUse_ = 0;
     bool canBlit_ = false;
     bool sendHeldBack_ = false;
+    bool upsideDown_ = false; // whether what is drawn now is kept upside down
     void (*setClipOrigin_)(unsigned origin, unsigned depth) = nullptr;
     Rect screen_;
     Vec2 pixelsPerUnit_;

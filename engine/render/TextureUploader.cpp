@@ -35,11 +35,14 @@ void returnFreedMemory()
 // Blocks as large as a picture are mapped each on its own, so that the memory goes back as soon as the
 // picture is freed, on whichever thread, and scene after scene cannot scatter them over the heap. Left alone,
 // the allocator would keep ever larger blocks on the heap once one had been freed.
+// A software renderer takes smaller blocks for each frame and frees them once it is drawn. A few megabytes
+// free at the top of the heap are kept, rather than given back at every frame and taken again at the next.
 void mapLargeBlocks()
 {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 #endif
 }
 

@@ -296,6 +296,27 @@ TEST_F(Render, WhatMovesUnderAnOpaquePictureIsSeenThroughItsWindowOnly)
     }
 }
 
+// While everything moves, frames are drawn without the kept picture, which must not be taken for them after.
+TEST_F(Render, AFrameAfterEverythingMovedShowsWhereItAllCameToRest)
+{
+    Sprite* field = add("field.png", 1024, [](int x, int) { return x < 512 ? kRed : kBlue; });
+    Sprite* ball = add("ball.png", 64, [](int, int) { return kBlack; });
+    ball->setPosition(100, 700);
+    // The first frame draws all that is new over the kept picture; the second, into it.
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_TRUE(shows({700, 384}, kBlue));
+    for (const float x : {600, 700, 800}) {
+        field->setPosition(x, 384);
+        EXPECT_TRUE(shows({x - 50, 384}, kRed)) << x;
+    }
+    for (const float y : {690, 680}) {
+        ball->setPosition(100, y);
+        EXPECT_TRUE(shows({150, 384}, kBlack)) << y;
+        EXPECT_TRUE(shows({700, 384}, kRed)) << y;
+        EXPECT_TRUE(shows({850, 384}, kBlue)) << y;
+    }
+}
+
 // A large picture baked also in strips is drawn from them when they make it up exactly, and else from itself.
 TEST_F(Render, APictureInStripsIsDrawnFromThemWhenTheyFit)
 {
