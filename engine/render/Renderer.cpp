@@ -511,6 +511,7 @@ void Renderer::record(int width, int height, Size design, const std::function<vo
     for (const GLuint attribute : {kPosition, kTexel, kColour})
         glEnableVertexAttribArray(attribute);
     paintAll(paint);
+    uploader_->dropRecycled();
     makeLevels(frame_);
 }
 

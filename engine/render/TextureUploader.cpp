@@ -228,11 +228,13 @@ void TextureUploader::sendDrawn()
 
 void TextureUploader::update(bool sendOneLetGo)
 {
-    for (auto& texture : cache_.takeNew())
-        entries_.push_back({std::move(texture)});
-    const auto freed = std::erase_if(entries_, [](const Entry& entry) {
+    for (auto& made : cache_.takeNew()) {
+        if (const TexturePtr texture = made.lock())
+            entries_.push_back({.texture = texture, .size = texture->size()});
+    }
+    const auto freed = std::erase_if(entries_, [this](const Entry& entry) {
         if (entry.texture.expired())
-            glDeleteTextures(Texture::kLevels, entry.glNames.data());
+            recycle(entry);
         return entry.texture.expired();
     });
     if (freed > 0 || ++framesSinceReturn_ >= kFramesBetweenReturns) {
@@ -261,8 +263,10 @@ void TextureUploader::update(bool sendOneLetGo)
         if (std::exchange(texture->uploadedTo_, context_) != context_)
             wanted.push_back(prepare(*letGo, std::move(texture)));
     }
-    if (!wanted.empty())
+    if (!wanted.empty()) {
+        dropRecycled();
         upload(std::move(wanted));
+    }
 }
 
 void TextureUploader::letGoOfFinishedFrames()
@@ -291,11 +295,37 @@ void TextureUploader::letGoOfFinishedFrames()
 
 TexturePtr TextureUploader::prepare(Entry& entry, TexturePtr texture)
 {
-    if (entry.glNames[0] == 0)
-        glGenTextures(Texture::kLevels, entry.glNames.data());
+    if (entry.glNames[0] == 0) {
+        const auto same = std::ranges::find(recycled_, entry.size, &Recycled::size);
+        if (same == recycled_.end()) {
+            glGenTextures(Texture::kLevels, entry.glNames.data());
+        } else {
+            entry.glNames[0] = same->glName;
+            glGenTextures(Texture::kLevels - 1, &entry.glNames[1]);
+            recycled_.erase(same);
+        }
+    }
     texture->glNames_ = entry.glNames;
     texture->levelsReady_ = 0;
     return texture;
+}
+
+void TextureUploader::recycle(const Entry& entry)
+{
+    if (entry.glNames[0] == 0)
+        return;
+    recycled_.push_back({entry.size, entry.glNames[0]});
+    glDeleteTextures(Texture::kLevels - 1, &entry.glNames[1]);
+}
+
+void TextureUploader::dropRecycled()
+{
+    if (recycled_.empty())
+        return;
+    for (const Recycled& picture : std::exchange(recycled_, {}))
+        glDeleteTextures(1, &picture.glName);
+    glFinish();
+    returnFreedMemory();
 }
 
 void TextureUploader::upload(std::vector<TexturePtr> textures)
@@ -387,6 +417,7 @@ void TextureUploader::send(const Band& band)
 void TextureUploader::contextLost()
 {
     ++context_;
+    recycled_.clear();
     for (Entry& entry : entries_)
         entry.glNames = {};
 }

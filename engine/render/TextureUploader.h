@@ -16,6 +16,9 @@ public:
     void synchronise();
     // Uploads what was held back and is now drawn.
     void sendDrawn();
+    // Frees the pictures kept for successors of their size that did not come. Before any other texture takes
+    // memory, so that the two are not held at once.
+    void dropRecycled();
     void contextLost();
     bool isReady(const Texture& texture) const
     {
@@ -31,6 +34,13 @@ private:
         std::weak_ptr<Texture> texture;
         Texture::Levels glNames{};
         int framesLetGo = 0;
+        Size size;
+    };
+    // The picture of a texture that is gone, whose memory one of the same size can take over: the driver
+    // would otherwise clear new memory, which costs more than filling it.
+    struct Recycled {
+        Size size;
+        unsigned glName = 0;
     };
 
     class Upload;
@@ -42,7 +52,8 @@ private:
     // Waits for the frames drawn so far, and makes the context let go of the freed textures that they drew.
     static void letGoOfFinishedFrames();
     // Gives the texture its names in the context, and counts it as not yet there.
-    static TexturePtr prepare(Entry& entry, TexturePtr texture);
+    TexturePtr prepare(Entry& entry, TexturePtr texture);
+    void recycle(const Entry& entry);
     void upload(std::vector<TexturePtr> textures);
     // Gets the memory for the picture once, or says why it cannot be had.
     static void allocate(Picture& picture);
@@ -50,6 +61,7 @@ private:
 
     TextureCache& cache_;
     std::vector<Entry> entries_;
+    std::vector<Recycled> recycled_;
     unsigned context_ = 1;
     int framesSinceReturn_ = 0;
     std::unique_ptr<Handover> handover_;

@@ -185,6 +185,26 @@ TEST_F(Render, AScenesFirstFrameSendsWhatItShowsAndTheRestFollow)
     EXPECT_EQ(stepped.missing, std::vector<std::string>{"aside.png"});
 }
 
+// A picture that takes over the memory of a freed one of its size shows its own pixels, and so do its halved
+// levels.
+TEST_F(Render, APictureInTheMemoryOfAFreedOneShowsItsOwnPixels)
+{
+    add("red.png", 400, [](int, int) { return kRed; })->setScale(0.3F);
+    EXPECT_TRUE(shows({512, 384}, kRed));
+    Scene* incoming = Scene::create();
+    paint("blue.png", 400, [](int, int) { return kBlue; });
+    Sprite* blue = incoming->addChild(Sprite::create("blue.png"));
+    blue->setPosition(512, 384);
+    blue->setScale(0.3F);
+    director().replaceScene(TransitionFade::create(2, incoming));
+    step(1.1);
+    running.draw();
+    step(1);
+    EXPECT_TRUE(shows({512, 384}, kBlue));
+    blue->setScale(1);
+    EXPECT_TRUE(shows({412, 484}, kBlue));
+}
+
 TEST_F(Render, ASceneIsSavedAtItsOwnSizeAndFailureIsTold)
 {
     addFlag();
