@@ -324,7 +324,7 @@ void TextureUploader::dropRecycled()
         return;
     for (const Recycled& picture : std::exchange(recycled_, {}))
         glDeleteTextures(1, &picture.glName);
-    glFinish();
+    letGoOfFinishedFrames();
     returnFreedMemory();
 }
 
