@@ -25,8 +25,9 @@ constexpr int kFramesBetweenReturns = 60;
 constexpr int kFramesBeforeSendingLetGo = 2;
 // A software renderer keeps the textures that its finished frames drew until it takes up again the room it
 // kept for those frames, and it takes the first free room first: what frames kept waiting behind others drew
-// stays until as many are on their way at once again. This many small frames in a row make it take up all.
-constexpr int kSmallFramesToLetGo = 64;
+// stays until as many are on their way at once again. Small frames sent in a row make it take up that room;
+// this many let go of nearly all that 64 do, at a tenth of the time.
+constexpr int kSmallFramesToLetGo = 8;
 
 // A software renderer keeps its textures on the heap, which would otherwise grow with the holes they leave.
 void returnFreedMemory()
