@@ -10,6 +10,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <numeric>
 #include <string_view>
 #include <tuple>
@@ -29,6 +30,7 @@ varying vec2 at;
 varying lowp vec4 tint;
 void main() { gl_Position = vec4(position, 0.0, 1.0); at = texel; tint = colour; })";
 
+// Quads that are not tinted are drawn without the product, which a software renderer draws faster.
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -37,19 +39,13 @@ precision mediump float;
 #endif
 uniform sampler2D picture;
 varying vec2 at;
+#ifdef TINTED
 varying lowp vec4 tint;
-void main() { gl_FragColor = texture2D(picture, at) * tint; })";
-
-// The same for quads that are not tinted, which a software renderer draws faster without the product.
-constexpr const char* kPlainFragmentShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
+void main() { gl_FragColor = texture2D(picture, at) * tint; }
 #else
-precision mediump float;
+void main() { gl_FragColor = texture2D(picture, at); }
 #endif
-uniform sampler2D picture;
-varying vec2 at;
-void main() { gl_FragColor = texture2D(picture, at); })";
+)";
 
 // Damage is counted in squares of this many pixels a side.
 constexpr int kTile = 16;
@@ -133,20 +129,21 @@ private:
     GLuint depth_ = 0;
 };
 
-void attachShader(GLuint program, GLenum kind, const char* source)
+// The source in parts, put together in order.
+void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> source)
 {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
-GLuint linkProgram(const char* fragmentShader)
+GLuint linkProgram(bool tinted)
 {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+    attachShader(program, GL_FRAGMENT_SHADER, {tinted ? "#define TINTED\n" : "", kFragmentShader});
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexel, "texel");
     glBindAttribLocation(program, kColour, "colour");
@@ -478,8 +475,8 @@ void Renderer::contextLost()
 
 void Renderer::createProgram()
 {
-    program_ = linkProgram(kFragmentShader);
-    plainProgram_ = linkProgram(kPlainFragmentShader);
+    program_ = linkProgram(true);
+    plainProgram_ = linkProgram(false);
 
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     canBlit_ = version && std::string_view(version).starts_with("OpenGL ES 3");
