@@ -548,17 +548,19 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
     addChanges(damage, kept, hiddenUnder);
     const std::vector<bool> inBase = settleBase(kept, std::span<const int>(ages).first(below));
     Plan plan = planRedraw(kept, inBase, damage, std::move(hiddenUnder));
-    // When much has changed, the kept picture is redrawn whole in one pass rather than in many: on a copy of
-    // the base picture, unless that shows too little to be worth copying.
-    const bool baseOfUse = !kept_.baseQuads.empty() && plan.withoutBase.empty();
-    for (const bool fromBase : {false, true}) {
-        if (fromBase && !baseOfUse)
-            continue;
-        if (Area whole = areaOf(surface_, fromBase, kept, plan); costOf({&whole, 1}) < costOf(plan.areas)) {
-            plan.areas.clear();
-            plan.areas.push_back(std::move(whole));
+    // The frame drawn whole in one pass: on a copy of the base picture, unless that shows too little to be
+    // worth copying or costs more.
+    Area whole = areaOf(surface_, false, kept, plan);
+    float wholeCost = costOf({&whole, 1});
+    if (!kept_.baseQuads.empty() && plan.withoutBase.empty()) {
+        Area onBase = areaOf(surface_, true, kept, plan);
+        if (const float cost = costOf({&onBase, 1}); cost < wholeCost) {
+            wholeCost = cost;
+            whole = std::move(onBase);
         }
     }
+    // When much has changed, the kept picture is redrawn so rather than in many passes.
+    const bool redrawnWhole = wholeCost < costOf(plan.areas);
     // When nearly all of the kept picture would be redrawn because most of the frame has changed since the
     // last one, the next frame will most likely be the same: then the frame is drawn whole straight into the
     // host's framebuffer, which saves copying it there, and the kept picture is left showing an older frame.
@@ -567,17 +569,20 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
         if (ages[index] == 0)
             changed += kept[index].box.clippedTo(surface_).area();
     }
-    const long redrawn = std::accumulate(plan.areas.begin(), plan.areas.end(), 0L,
-                                         [](long sum, const Area& area) { return sum + area.box.area(); });
+    const long redrawn =
+        redrawnWhole ? surface_.area()
+                     : std::accumulate(plan.areas.begin(), plan.areas.end(), 0L,
+                                       [](long sum, const Area& area) { return sum + area.box.area(); });
     const auto screens = [this](long area) {
         return static_cast<float>(area) / static_cast<float>(surface_.area());
     };
     if (screens(changed) >= kMostlyChanged && screens(redrawn) >= kNearlyAll) {
-        if (plan.areas.size() == 1 && plan.areas.front().box == surface_)
-            drawStraight(plan.areas.front(), target);
-        else
-            drawStraight(areaOf(surface_, baseOfUse, kept, plan), target);
+        drawStraight(whole, target);
     } else {
+        if (redrawnWhole) {
+            plan.areas.clear();
+            plan.areas.push_back(std::move(whole));
+        }
         redrawKeptPicture(plan.areas);
         kept_.quads.assign(kept.begin(), kept.end());
         kept_.hiddenUnder = std::move(plan.hiddenUnder);
@@ -1196,7 +1201,7 @@ int Renderer::bottomRowOf(const Box& box) const
 
 void Renderer::setScissor(const Box& box) const
 {
-    glScissor(box.left, upsideDown_ ? kept_.height - box.top : box.bottom, box.right - box.left,
+    glScissor(box.left, upsideDown_ ? bottomRowOf(box) : box.bottom, box.right - box.left,
               box.top - box.bottom);
 }
 
