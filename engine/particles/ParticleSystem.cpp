@@ -2,7 +2,7 @@
 
 #include "engine/base/Host.h"
 #include "engine/particles/Emitter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/TextureCache.h"
 
 #include <random>
@@ -164,7 +164,7 @@ Rect ParticleSystem::localBox() const
     return box;
 }
 
-void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld)
+void ParticleSystem::draw(Canvas& canvas, const Transform& toWorld)
 {
     const Transform space = birthSpace();
     for (const Particle& particle : state_->particles) {
@@ -175,8 +175,8 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld)
         const Transform placed = Transform::placing(particle.offsetNow(state_->emitter.gravity),
                                                     particle.spin.at(particle.progress()), {1, 1});
         const Size size = state_->texture->size();
-        renderer.drawRegion(*state_->texture, {0, 0, size.width, size.height}, particle.square(),
-                            fromBirthplace * placed, particle.colour());
+        canvas.drawRegion(*state_->texture, {0, 0, size.width, size.height}, particle.square(),
+                          fromBirthplace * placed, particle.colour());
     }
 }
 

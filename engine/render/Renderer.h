@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -19,10 +20,10 @@ class TextureUploader;
 // frame is drawn over that copy. While nearly everything changes from frame to frame, frames are drawn whole
 // straight into the host's framebuffer instead. Transforms lead to design units; whatever is off screen or
 // transparent is skipped.
-class Renderer {
+class Renderer : public Canvas {
 public:
     explicit Renderer(TextureCache& cache);
-    ~Renderer();
+    ~Renderer() override;
 
     // Draws one frame of `width` by `height` pixels into the bound framebuffer, stretching `design` over it.
     void drawFrame(int width, int height, Size design, const std::function<void()>& paint);
@@ -36,12 +37,12 @@ public:
     void contextLost();
 
     // The whole texture, with its lower left corner at the origin and a unit to each pixel.
-    void drawPicture(Texture& texture, const Transform& transform, Colour tint);
+    void drawPicture(Texture& texture, const Transform& transform, Colour tint) override;
     // `source`, in pixels from the texture's top left, stretched over `target`.
     void drawRegion(Texture& texture, const Rect& source, const Rect& target, const Transform& transform,
-                    Colour tint);
+                    Colour tint) override;
     // Covers the whole frame.
-    void fill(Colour colour);
+    void fill(Colour colour) override;
 
 private:
     struct Vertex {

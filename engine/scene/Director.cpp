@@ -75,35 +75,35 @@ void Director::switchScene()
 
 void Director::draw(int width, int height)
 {
-    renderer_.drawFrame(width, height, designSize_, [this] { paintRunning(); });
+    renderer_.drawFrame(width, height, designSize_, [this] { paintRunning(renderer_); });
 }
 
 bool Director::saveImage(Node& node, Size size, const std::string& fileName)
 {
     const Image image = renderer_.drawImage(static_cast<int>(size.width), static_cast<int>(size.height),
-                                            designSize_, [&] { paint(node); });
+                                            designSize_, [&] { paint(node, renderer_); });
     return !image.pixels.empty() && writePng(image, host().writableFolder() / fileName);
 }
 
 void Director::drawWhole(int width, int height)
 {
-    renderer_.drawWholeFrame(width, height, designSize_, [this] { paintRunning(); });
+    renderer_.drawWholeFrame(width, height, designSize_, [this] { paintRunning(renderer_); });
 }
 
 Image Director::picture(int width, int height)
 {
-    return renderer_.drawImage(width, height, designSize_, [this] { paintRunning(); });
+    return renderer_.drawImage(width, height, designSize_, [this] { paintRunning(renderer_); });
 }
 
-void Director::paintRunning()
+void Director::paintRunning(Canvas& canvas)
 {
     if (running_)
-        paint(*running_);
+        paint(*running_, canvas);
 }
 
-void Director::paint(Node& node)
+void Director::paint(Node& node, Canvas& canvas)
 {
-    node.visitShown({}, [this](Node& shown, const Transform& toWorld) { shown.draw(renderer_, toWorld); });
+    node.visitShown({}, [&canvas](Node& shown, const Transform& toWorld) { shown.draw(canvas, toWorld); });
 }
 
 } // namespace engine

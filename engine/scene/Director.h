@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Canvas;
 class Renderer;
 
 // Runs one scene at a time and keeps the game's time.
@@ -50,11 +51,12 @@ public:
     void drawWhole(int width, int height);
     // The same into a picture of this many pixels, as every frame must look.
     Image picture(int width, int height);
+    // Hands what the running scene draws, in order, to `canvas`.
+    void paintRunning(Canvas& canvas);
 
 private:
     void switchScene();
-    void paintRunning();
-    void paint(Node& node);
+    static void paint(Node& node, Canvas& canvas);
 
     Renderer& renderer_;
     Size designSize_{1024, 768};

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Renderer;
+class Canvas;
 
 // A thing in the scene tree. The origin is bottom left, y is up and rotation is clockwise in degrees.
 class Node : public Object {
@@ -167,7 +167,7 @@ public:
     // Calls `visit(node, toWorld)` for each node that is not hidden, in drawing order.
     using Visitor = std::function<void(Node&, const Transform&)>;
     void visitShown(const Transform& parentToWorld, const Visitor& visit);
-    virtual void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/) {}
+    virtual void draw(Canvas& /*canvas*/, const Transform& /*toWorld*/) {}
 
 protected:
     virtual void onEnter() {}

@@ -1,6 +1,6 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ void Sprite::setTexture(TexturePtr texture)
     setContentSize(texture_ ? texture_->size() : Size{});
 }
 
-void Sprite::draw(Renderer& renderer, const Transform& toWorld)
+void Sprite::draw(Canvas& canvas, const Transform& toWorld)
 {
     if (!texture_)
         return;
@@ -27,10 +27,10 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld)
                            {flipX_ ? -stretch.x : stretch.x, flipY_ ? -stretch.y : stretch.y});
     const Size whole = texture_->size();
     if (drawnWidth_ >= whole.width) {
-        renderer.drawPicture(*texture_, toWorld * fit, tint());
+        canvas.drawPicture(*texture_, toWorld * fit, tint());
     } else if (drawnWidth_ > 0) {
         const Rect part{flipX_ ? whole.width - drawnWidth_ : 0, 0, drawnWidth_, whole.height};
-        renderer.drawRegion(*texture_, part, part, toWorld * fit, tint());
+        canvas.drawRegion(*texture_, part, part, toWorld * fit, tint());
     }
 }
 

@@ -21,7 +21,7 @@ public:
     void setDrawnWidth(float pixels) { drawnWidth_ = pixels; }
 
     std::string contentName() const override { return texture_ ? texture_->name() : std::string(); }
-    void draw(Renderer& renderer, const Transform& toWorld) override;
+    void draw(Canvas& canvas, const Transform& toWorld) override;
 
 private:
     TexturePtr texture_;

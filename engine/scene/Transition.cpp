@@ -1,7 +1,7 @@
 #include "engine/scene/Transition.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -10,10 +10,7 @@ namespace {
 
 class Curtain : public Node {
 public:
-    void draw(Renderer& renderer, const Transform& /*toWorld*/) override
-    {
-        renderer.fill({0, 0, 0, tint().a});
-    }
+    void draw(Canvas& canvas, const Transform& /*toWorld*/) override { canvas.fill({0, 0, 0, tint().a}); }
 };
 
 } // namespace

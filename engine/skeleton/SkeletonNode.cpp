@@ -2,7 +2,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Workers.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/Tracks.h"
 
@@ -315,7 +315,7 @@ Rect SkeletonNode::localBox() const
     return box;
 }
 
-void SkeletonNode::draw(Renderer& renderer, const Transform& toWorld)
+void SkeletonNode::draw(Canvas& canvas, const Transform& toWorld)
 {
     const Colour own = tint();
     const auto dimmed = [](std::uint8_t channel, float factor) {
@@ -325,9 +325,9 @@ void SkeletonNode::draw(Renderer& renderer, const Transform& toWorld)
         const TexturePtr& page = state().pages[picture.region.page];
         if (!page)
             return; // it has been reported
-        renderer.drawRegion(*page, picture.region.area, picture.shape, toWorld * toSkeleton,
-                            {dimmed(own.r, colour[0]), dimmed(own.g, colour[1]), dimmed(own.b, colour[2]),
-                             dimmed(own.a, colour[3])});
+        canvas.drawRegion(*page, picture.region.area, picture.shape, toWorld * toSkeleton,
+                          {dimmed(own.r, colour[0]), dimmed(own.g, colour[1]), dimmed(own.b, colour[2]),
+                           dimmed(own.a, colour[3])});
     });
 }
 

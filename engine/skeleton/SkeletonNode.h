@@ -87,7 +87,7 @@ public:
 
     std::string contentName() const override;
     Rect localBox() const override;
-    void draw(Renderer& renderer, const Transform& toWorld) override;
+    void draw(Canvas& canvas, const Transform& toWorld) override;
 
 private:
     void animate(float seconds) override;

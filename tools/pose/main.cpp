@@ -62,9 +62,9 @@ public:
         setColour(colour);
     }
 
-    void draw(Renderer& renderer, const Transform& toWorld) override
+    void draw(Canvas& canvas, const Transform& toWorld) override
     {
-        renderer.drawRegion(*white_, {0, 0, 1, 1}, area_, toWorld, tint());
+        canvas.drawRegion(*white_, {0, 0, 1, 1}, area_, toWorld, tint());
     }
 
 private:
