@@ -119,9 +119,9 @@ void Engine::update()
         textures().removeUnused(); // or the back key would pile up the pictures of every scene visited
 }
 
-void Engine::draw()
+std::vector<PixelBox> Engine::draw(int age)
 {
-    director().draw(services_->width, services_->height);
+    return director().draw({services_->width, services_->height, age});
 }
 
 void Engine::contextRecreated()

@@ -2,9 +2,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Host.h"
+#include "engine/render/Surface.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -31,8 +33,10 @@ public:
     void setSurfaceSize(int width, int height);
     // Moves the game on to the host's clock. Needs no drawing context.
     void update();
-    // Draws into the current context.
-    void draw();
+    // Draws into the current context's framebuffer, which holds what was drawn `age` frames ago (1 for the
+    // last frame; 0 if that is not known), and tells where the frame differs from the last one: what must be
+    // shown.
+    std::vector<PixelBox> draw(int age = 0);
     // The host has made a new drawing context in place of the old.
     void contextRecreated();
 

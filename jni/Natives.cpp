@@ -92,7 +92,7 @@ JNIEXPORT void Java_org_gfxcore_lib_GfxcoreRenderer_nativeRender(JNIEnv*, jobjec
     static bool splashShown = false; // the first update replaces it
     if (runningEngine && std::exchange(splashShown, true))
         withEngine(&Engine::update);
-    withEngine(&Engine::draw);
+    withEngine([](Engine& engine) { engine.draw(); });
 }
 
 JNIEXPORT void Java_org_gfxcore_lib_GfxcoreRenderer_nativeTouchDown(JNIEnv*, jobject, jint finger, jfloat x,

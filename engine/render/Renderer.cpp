@@ -512,8 +512,12 @@ void Renderer::record(int width, int height, Size design, const std::function<vo
     makeLevels(frame_);
 }
 
-void Renderer::drawFrame(int width, int height, Size design, const std::function<void()>& paint)
+std::vector<PixelBox> Renderer::drawFrame(const Surface& surface, Size design,
+                                          const std::function<void()>& paint)
 {
+    const int width = surface.width;
+    const int height = surface.height;
+    const std::vector<PixelBox> all{{0, 0, width, height}};
     record(width, height, design, paint);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -523,7 +527,7 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
         drawInOrder(frame_);
         shown_.clear();
         shownAges_.clear();
-        return;
+        return all;
     }
 
     // How many frames each quad has been drawn as it is now.
@@ -592,6 +596,7 @@ void Renderer::drawFrame(int width, int height, Size design, const std::function
     drawInOrder(onTopOfIt);
     std::swap(shown_, frame_);
     shownAges_ = std::move(ages);
+    return all;
 }
 
 void Renderer::drawStraight(const Area& whole, int framebuffer)

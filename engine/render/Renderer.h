@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Surface.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -25,8 +26,9 @@ public:
     explicit Renderer(TextureCache& cache);
     ~Renderer() override;
 
-    // Draws one frame of `width` by `height` pixels into the bound framebuffer, stretching `design` over it.
-    void drawFrame(int width, int height, Size design, const std::function<void()>& paint);
+    // Draws one frame into the bound framebuffer, stretching `design` over it, and tells where it differs
+    // from the frame drawn before: what the host must show.
+    std::vector<PixelBox> drawFrame(const Surface& surface, Size design, const std::function<void()>& paint);
     // The same, but whole and in order, leaving the kept picture as it is: what every frame must match.
     void drawWholeFrame(int width, int height, Size design, const std::function<void()>& paint);
     // Draws the whole of it into a new picture, in order and as the kept picture is drawn.

@@ -73,9 +73,9 @@ void Director::switchScene()
     running_->enterStage();
 }
 
-void Director::draw(int width, int height)
+std::vector<PixelBox> Director::draw(const Surface& surface)
 {
-    renderer_.drawFrame(width, height, designSize_, [this] { paintRunning(renderer_); });
+    return renderer_.drawFrame(surface, designSize_, [this] { paintRunning(renderer_); });
 }
 
 bool Director::saveImage(Node& node, Size size, const std::string& fileName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/image/Image.h"
+#include "engine/render/Surface.h"
 #include "engine/scene/Layer.h"
 
 #include <filesystem>
@@ -44,7 +45,8 @@ public:
     };
     // Moves on to the host's clock.
     Change update();
-    void draw(int width, int height);
+    // Tells where the frame differs from the one drawn before.
+    std::vector<PixelBox> draw(const Surface& surface);
     // Draws `node` into a picture of this size and saves it as a PNG in the writable folder.
     bool saveImage(Node& node, Size size, const std::string& fileName);
     // Draws the running scene whole and in order, straight into the bound framebuffer.
