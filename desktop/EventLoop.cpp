@@ -42,10 +42,9 @@ void EventLoop::run()
 
 void EventLoop::draw()
 {
-    const SDL_Point size = window_.sizeInPixels();
-    engine_.setSurfaceSize(size.x, size.y);
-    engine_.draw();
-    window_.present();
+    const Window::Frame frame = window_.nextFrame();
+    engine_.setSurfaceSize(frame.size.x, frame.size.y);
+    window_.present(engine_.draw(frame.age));
 }
 
 void EventLoop::handle(const SDL_Event& event)
@@ -91,6 +90,7 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         minimised_ = false;
+        window_.showWholeNext();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         unfocused_ = true;
@@ -100,7 +100,9 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event)
         unfocused_ = false;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_.showWholeNext();
         if (unfocused_ && !minimised_) // no frames are running
             draw();
         break;

@@ -1,5 +1,7 @@
 #include "desktop/Window.h"
 
+#include "engine/base/Log.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +46,8 @@ Window::Window()
     // Best of all, a late frame does not wait for the next refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
+    presenter_ = Presenter::forWindow(window_.get());
+    engine::logLine("The window %s", presenter_->way());
 }
 
 SDL_Point Window::size() const
@@ -60,7 +64,17 @@ SDL_Point Window::sizeInPixels() const
     return size;
 }
 
-void Window::present()
+Window::Frame Window::nextFrame()
 {
-    SDL_GL_SwapWindow(window_.get());
+    const SDL_Point size = sizeInPixels();
+    if (size.x != shownSize_.x || size.y != shownSize_.y)
+        showWhole_ = true; // a new back buffer
+    return {size, showWhole_ ? 0 : presenter_->backBufferAge()};
+}
+
+void Window::present(const std::vector<engine::PixelBox>& changed)
+{
+    presenter_->show(changed, showWhole_);
+    showWhole_ = false;
+    shownSize_ = sizeInPixels();
 }

@@ -7,6 +7,12 @@
 #include "jni/JavaCall.h"
 #include "jni/JavaHost.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <sstream>
+#include <string>
 #include <utility>
 
 using engine::Engine;
@@ -34,6 +40,27 @@ void withEngine(Work work) noexcept
 {
     if (runningEngine)
         guarded([&] { std::invoke(work, *runningEngine); });
+}
+
+// How many frames ago what the back buffer of the current surface holds was drawn, where EGL can say; 0 if
+// not known. The host swaps once after each frame, so its swaps count the frames.
+int backBufferAge()
+{
+    static EGLDisplay asked = EGL_NO_DISPLAY; // the display last asked for its extensions
+    static bool ages = false;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+        return 0;
+    if (display != std::exchange(asked, display)) {
+        const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+        std::istringstream names(extensions ? extensions : "");
+        ages = false;
+        for (std::string name; !ages && names >> name;)
+            ages = name == "EGL_EXT_buffer_age";
+    }
+    EGLint age = 0;
+    return ages && eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE ? age : 0;
 }
 
 void touch(void (Engine::*event)(int, engine::Vec2), jint finger, jfloat x, jfloat y)
@@ -92,7 +119,7 @@ JNIEXPORT void Java_org_gfxcore_lib_GfxcoreRenderer_nativeRender(JNIEnv*, jobjec
     static bool splashShown = false; // the first update replaces it
     if (runningEngine && std::exchange(splashShown, true))
         withEngine(&Engine::update);
-    withEngine([](Engine& engine) { engine.draw(); });
+    withEngine([](Engine& engine) { engine.draw(backBufferAge()); });
 }
 
 JNIEXPORT void Java_org_gfxcore_lib_GfxcoreRenderer_nativeTouchDown(JNIEnv*, jobject, jint finger, jfloat x,

@@ -69,7 +69,7 @@ class Window(unittest.TestCase):
         time.sleep(1)
         return before == self.grab()
 
-    def test_draws_and_answers_click_escape_resize_and_focus(self):
+    def test_draws_and_answers_click_escape_resize_focus_and_mapping(self):
         title = self.drive("step 4", f"shot {self.scratch}/title.png", "state")
         left, bottom, right, top = next(node["box"] for node in title["nodes"] if node["name"] == "Main_play.png")
         x, y = (left + right) / 2, (bottom + top) / 2
@@ -92,6 +92,9 @@ class Window(unittest.TestCase):
         root = self.xdotool("search", "--maxdepth", 0, "--name", "")
         self.xdotool("mousemove", 1100, 700, "windowfocus", root)
         self.assertTrue(any(self.holds_still() for _ in range(10)), "the game rests without the focus")
+        # The server forgets what an unmapped window showed; resting, the game must still show all of it again.
+        self.xdotool("windowunmap", "--sync", window, "windowmap", "--sync", window, "sleep", 1)
+        self.await_screen("title")
         self.xdotool("windowfocus", window)
         self.assertFalse(all(self.holds_still() for _ in range(10)), "the game goes on with the focus")
 

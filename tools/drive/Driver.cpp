@@ -10,6 +10,7 @@
 #include <cxxabi.h>
 
 #include <iostream>
+#include <utility>
 
 using nlohmann::json;
 
@@ -163,7 +164,7 @@ void Driver::touch(const std::string& command, std::istringstream& words)
 
 void Driver::draw()
 {
-    engine_.draw();
+    engine_.draw(std::exchange(drawnInto_, true) ? 1 : 0);
     OffscreenContext::finish();
 }
 
@@ -171,6 +172,7 @@ void Driver::replaceContext()
 {
     context_.reset();
     context_.emplace(options_.width, options_.height);
+    forgetSurface();
     engine_.contextRecreated();
 }
 

@@ -32,7 +32,11 @@ protected:
     // Throws to answer with an error.
     virtual nlohmann::json execute(const std::string& command, std::istringstream& words);
     virtual void runFrame();
+    // Draws the frame over the last one drawn, which the surface keeps unless its context is new or it was
+    // forgotten.
     void draw();
+    // The surface no longer holds the last frame drawn: the next is drawn whole.
+    void forgetSurface() { drawnInto_ = false; }
     void shot(const std::string& file);
     // As when a host loses its drawing context with everything in it and makes a new one.
     void replaceContext();
@@ -47,6 +51,7 @@ private:
 
     Options options_;
     std::optional<OffscreenContext> context_;
+    bool drawnInto_ = false; // since the context was made
     SteppedHost host_;
     engine::Engine engine_;
 };

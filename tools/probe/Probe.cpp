@@ -136,7 +136,14 @@ void Probe::runFrame()
 void Probe::drawWhole()
 {
     director().drawWhole(options().width, options().height);
+    forgetSurface();
     OffscreenContext::finish();
+}
+
+void Probe::loseSurface()
+{
+    OffscreenContext::scribble();
+    forgetSurface();
 }
 
 // Every frame is drawn on what the one before left, so that damage adds up as it does in a window.
@@ -144,14 +151,14 @@ void Probe::drawAndCompare()
 {
     if (frames_ % checkEvery_ != 0) {
         if (loseEachFrame_)
-            OffscreenContext::scribble();
+            loseSurface();
         draw();
         return;
     }
     const int width = options().width;
     const int height = options().height;
     if (loseEachFrame_)
-        OffscreenContext::scribble();
+        loseSurface();
     draw();
     const Image shown = Renderer::readPixels(width, height);
     const Image whole = director().picture(width, height);

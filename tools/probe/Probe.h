@@ -39,6 +39,8 @@ private:
     void runFrame() override;
     void drawAndCompare();
     void drawWhole();
+    // As a back buffer lost at a swap.
+    void loseSurface();
     nlohmann::json takeTimings();
     double layerCost();
     nlohmann::json branch(std::istringstream& words);
