@@ -63,9 +63,15 @@ constexpr Prop kCamp[] = {
 
 constexpr Rect kTreeTops[] = {{350, 660, 380, 120}, {870, 520, 210, 250}};
 
+// Of the sky tile, 2048 by 1540 about the screen's centre, only two bands can be seen: above the hills, from
+// 16 units under the lowest clear texel of the ground pictures, and below the ground, when a banner squeezes
+// the scene. Opaque ground, hills and water hide the rest.
+constexpr Rect kSkyBands[] = {{0, 0, 2048, 386}, {0, 386 + 559, 2048, 1540 - 386 - 559}};
+
 void createSky(Layer* scene)
 {
-    createSkyTile(scene, screenCentre());
+    for (const Rect& band : kSkyBands)
+        createSkyTile(scene, screenCentre())->setDrawnPart(band);
     SkyLayer* backdrop = scene->addChild(SkyLayer::create());
     backdrop->sky->setPosition(kParked);
     backdrop->sun->setScale(fitScale(0.8F));

@@ -3,6 +3,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace engine {
 
 // A picture, placed by its anchor. One whose file is missing has no size and shows nothing.
@@ -19,6 +21,9 @@ public:
     void setFlipY(bool flipped) { flipY_ = flipped; }
     // Draws no more than this many pixels' width, counted from the left of the box, which stays as it is.
     void setDrawnWidth(float pixels) { drawnWidth_ = pixels; }
+    // Draws only this part of the box, in its units from its lower left, as the whole picture would show it
+    // there; the box stays as it is.
+    void setDrawnPart(const Rect& part) { drawnPart_ = part; }
 
     std::string contentName() const override { return texture_ ? texture_->name() : std::string(); }
     void draw(Canvas& canvas, const Transform& toWorld) override;
@@ -28,6 +33,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     float drawnWidth_ = INFINITY;
+    std::optional<Rect> drawnPart_;
 };
 
 // Many sprites of one picture, which the renderer draws in one go.

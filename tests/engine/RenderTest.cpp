@@ -73,6 +73,31 @@ TEST_F(Render, PicturesStandUprightFlipTurnAndBlend)
     EXPECT_TRUE(shows({412, 484}, {128, 127, 0})) << "a faded opaque picture is blended after all";
 }
 
+TEST_F(Render, APartOfAStretchedPictureShowsWhatTheWholeWouldThereAndNothingElse)
+{
+    constexpr Colour kGreen{0, 255, 0};
+    constexpr Colour kWhite{255, 255, 255};
+    Sprite* quarters = add("quarters.png", 400, [](int x, int y) {
+        return y < 200 ? (x < 200 ? kRed : kBlue) : (x < 200 ? kGreen : kWhite);
+    });
+    quarters->setContentSize({800, 400});
+    quarters->setDrawnPart({0, 200, 400, 200}); // the upper left quarter of the box
+    const struct {
+        bool flipX;
+        bool flipY;
+        Colour shown;
+    } kCases[] = {{false, false, kRed}, {true, false, kBlue}, {false, true, kGreen}, {true, true, kWhite}};
+    for (const auto& [flipX, flipY, shown] : kCases) {
+        SCOPED_TRACE(testing::Message() << "flipped " << flipX << " " << flipY);
+        quarters->setFlipX(flipX);
+        quarters->setFlipY(flipY);
+        EXPECT_TRUE(shows({212, 484}, shown));
+        EXPECT_TRUE(shows({492, 564}, shown)) << "near the part's corner";
+        EXPECT_TRUE(shows({712, 484}, kBlack));
+        EXPECT_TRUE(shows({212, 284}, kBlack));
+    }
+}
+
 TEST_F(Render, OpacityStaysWithItsNodeAndShrunkPicturesDoNotShimmer)
 {
     Sprite* flag = addFlag();
