@@ -11,6 +11,8 @@ namespace {
 
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kGreen{0, 255, 0};
+constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kClear{0, 0, 0, 0};
 
@@ -75,8 +77,6 @@ TEST_F(Render, PicturesStandUprightFlipTurnAndBlend)
 
 TEST_F(Render, APartOfAStretchedPictureShowsWhatTheWholeWouldThereAndNothingElse)
 {
-    constexpr Colour kGreen{0, 255, 0};
-    constexpr Colour kWhite{255, 255, 255};
     Sprite* quarters = add("quarters.png", 400, [](int x, int y) {
         return y < 200 ? (x < 200 ? kRed : kBlue) : (x < 200 ? kGreen : kWhite);
     });
