@@ -24,6 +24,13 @@ Sprite* createBackground(Node* parent, const std::string& file)
     return background;
 }
 
+void hideBelow(Sprite* sprite, float height)
+{
+    const Size size = sprite->contentSize();
+    const float hidden = std::clamp((height - sprite->boundingBox().y) / sprite->scaleY(), 0.0F, size.height);
+    sprite->setDrawnPart({0, hidden, size.width, size.height - hidden});
+}
+
 ParticleSystem* createParticles(Node* parent, const std::string& file, Vec2 position, int zOrder)
 {
     ParticleSystem* particles = parent->addChild(ParticleSystem::create(file), zOrder);

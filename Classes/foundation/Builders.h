@@ -12,6 +12,8 @@ ParticleSystem* createParticles(Node* parent, const std::string& file, Vec2 posi
 // The skeleton "<name>.json" with "<name>.atlas", through the cache.
 SkeletonNode* createSkeleton(Node* parent, const std::string& name, Vec2 position, float scale,
                              int zOrder = 0);
+// Leaves out what an unturned sprite shows below `height` of its parent, where something in front hides it.
+void hideBelow(Sprite* sprite, float height);
 // A picture that goes wherever the figure goes, drawn behind it.
 Sprite* addShadow(Node* figure, const std::string& file, Vec2 position, Vec2 scale = {1, 1});
 // Rocks a plant about its anchor for ever, this far each way, at a pace of its own.

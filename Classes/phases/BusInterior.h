@@ -20,6 +20,11 @@ public:
 
     SkeletonNode* pupil(int cat) const { return pupils_.at(cat - 1); }
 
+    // Where the interior spans the screen, it hides what lies behind it below this height of its parent: its
+    // picture is opaque from the bottom up to 402 in every column as the bus bumps, and the filter reaches
+    // less than 18 into that.
+    static constexpr float kHidesBelow = 384;
+
     Layer* layer = nullptr;
     SkeletonNode* teacher = nullptr;
 

@@ -32,7 +32,9 @@ Phase5_BusInnerView::Phase5_BusInnerView()
       lunch(interior, [this](Vec2 position, float wait) { sparkle(position, wait); })
 {
     interior.layer->setPosition(facingTheTeacher());
-    createSprite(this, "Phase6_sky.png", fit(512, 580))->setScaleX(widened());
+    Sprite* sky = createSprite(this, "Phase6_sky.png", fit(512, 580));
+    sky->setScaleX(widened());
+    hideBelow(sky, BusInterior::kHidesBelow); // wherever the interior pans, it spans the screen
     addSettingPanel(100);
     addParticleOverlay(interior.layer, 100);
 

@@ -18,7 +18,7 @@ constexpr float kTopY = 350;
 
 Phase6_BusDriveView::Phase6_BusDriveView() : PhaseFrame(6)
 {
-    addChild(SkyLayer::create())->hideBelow(RoadsideScenery::kHidesBelow);
+    hideBelow(addChild(SkyLayer::create())->sky, RoadsideScenery::kHidesBelow);
     world = RoadsideScenery::createRoad(this, RoadsideScenery::TreeRow::Straight);
     addParticleOverlay(this, 100);
     addSettingPanel(100);

@@ -30,7 +30,7 @@ Phase9_BusReturnView::Phase9_BusReturnView() : PhaseFrame(9)
     addParticleOverlay(this, 100);
     addSettingPanel(100);
     hint = addHintOverlay(this, 100);
-    addChild(SkyLayer::create())->hideBelow(RoadsideScenery::kHidesBelow);
+    hideBelow(addChild(SkyLayer::create())->sky, RoadsideScenery::kHidesBelow);
     road = RoadsideScenery::createRoad(this, RoadsideScenery::TreeRow::Staggered);
     road->setPosition(fit(-2650, 0) + layoutOffset());
     animals.CreateAnimal(road);

@@ -5,8 +5,6 @@
 #include "Classes/foundation/Reactions.h"
 #include "Classes/screens/Clouds.h"
 
-#include <algorithm>
-
 SkyLayer::SkyLayer()
 {
     sky = createSprite(this, "Phase6_sky.png", fit(512, 580));
@@ -26,11 +24,4 @@ SkyLayer::SkyLayer()
     sun->setTimeScale(1.2F);
     sun->setAnimation(kTrack, "idle", true);
     createParticles(this, "Cloud_Particle1.plist", fit(2218, 2860))->setScale(fit(2, 2));
-}
-
-void SkyLayer::hideBelow(float height)
-{
-    const Size size = sky->contentSize();
-    const float hidden = std::clamp((height - sky->boundingBox().y) / sky->scaleY(), 0.0F, size.height);
-    sky->setDrawnPart({0, hidden, size.width, size.height - hidden});
 }

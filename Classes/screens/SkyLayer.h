@@ -8,9 +8,6 @@ public:
     static SkyLayer* create() { return make<SkyLayer>(); }
     SkyLayer();
 
-    // Leaves out the sky below `height` of this layer, which the ground in front hides.
-    void hideBelow(float height);
-
     Sprite* sky = nullptr;
     SkeletonNode* sun = nullptr;
 };
