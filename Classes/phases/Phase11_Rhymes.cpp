@@ -53,7 +53,9 @@ Phase11_Rhymes::Phase11_Rhymes()
     : PhaseFrame(11), landscape(this, {.start = {-4500, 50}, .step = 20, .secondScrolls = false}),
       interior(this, {.scaleX = -1, .teacherPlays = {"Gitar_With_Idle", "Gitar_With_Speaking"}})
 {
-    addChild(SkyLayer::create())->sun->setVisible(false);
+    SkyLayer* backdrop = addChild(SkyLayer::create());
+    backdrop->sun->setVisible(false);
+    hideBelow(backdrop->sky, BusInterior::kHidesBelow); // wherever the interior pans, it spans the screen
     outerView = addChild(Phase11_RhymesOuterView::create(), 90);
     outerView->setVisible(false);
     addSettingPanel(100);
