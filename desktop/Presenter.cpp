@@ -6,6 +6,7 @@
 #include <GL/glxext.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
