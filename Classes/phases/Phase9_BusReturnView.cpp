@@ -13,6 +13,9 @@ constexpr float kEndOfRoadX = -100;
 // first leg of the way down is the shorter for it, so the bus comes down to the same place.
 constexpr Vec2 kOnTheHillTop{700, 200};
 constexpr Vec2 kFirstLeg{-300, -100};
+// On the far verge, where the joystick does not hide him as he scrolls by, and where the road's end brings
+// him to a stop beside the bus.
+constexpr Vec2 kMonkeyAcrossTheRoad{880, 296};
 
 // The order of getting off, and when each pupil leaves the seat.
 struct Turn {
@@ -38,6 +41,7 @@ Phase9_BusReturnView::Phase9_BusReturnView() : PhaseFrame(9)
     road = RoadsideScenery::createRoad(this, RoadsideScenery::TreeRow::Staggered);
     road->setPosition(fit(-2650, 0) + layoutOffset());
     animals.CreateAnimal(road);
+    animals.moveMonkeyTo(kMonkeyAcrossTheRoad);
     bus.emplace(this, BusSettings{.position = fit(kOnTheHillTop), .facesLeft = true});
     addJoystick();
 
