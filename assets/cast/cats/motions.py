@@ -185,7 +185,7 @@ def walk_facing(cat):
     return act.sway("forearm_L", 14).sway("forearm_R", 14)
 
 
-# The teacher and the mother
+# The teacher, and Mini on the title screen
 
 _PRESENTING = (38, 86)
 
