@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 using testing::IsEmpty;
@@ -220,7 +221,8 @@ TEST_F(Phase5, TheCameraRestsOnlyWherePupilsAreWholeAndClearOfTheButtons)
             if (fault.empty())
                 seenWhole.insert(pupil);
             else if (firstFault.empty())
-                firstFault = pupil + " " + fault + " at " + std::to_string(now.time) + " s";
+                firstFault =
+                    (std::ostringstream() << pupil << " " << fault << " at " << now.time << " s").str();
         }
     });
     playPhase5(game);
