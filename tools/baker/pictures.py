@@ -4,7 +4,7 @@ import functools
 import io
 import xml.etree.ElementTree as ET
 
-from . import shapes, svg
+from . import svg
 from .jobs import BAKER, BakeError, Job, blaming, files_in, load_script
 
 _CODE = [BAKER / "pictures.py", BAKER / "svg.py", BAKER / "shapes.py"]
@@ -71,7 +71,9 @@ _STRIP_PIXELS = 512 * 1024
 def _save(root, target):
     if target.exists():
         raise BakeError(f"{target.name} is drawn twice")
-    from PIL import Image  # slow to import, and a bake with nothing to do never needs it
+    from PIL import Image  # slow to import, and a bake with nothing to do never needs them
+
+    from . import shapes
 
     if target.suffix == ".jpg":
         picture = svg.render(root).convert("RGB")

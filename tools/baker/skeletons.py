@@ -3,7 +3,7 @@
 import functools
 import json
 
-from . import shapes, svg
+from . import svg
 from .jobs import BAKER, Job, files_in, load_script
 
 _CODE = [BAKER / name for name in ("skeletons.py", "rig.py", "svg.py", "shapes.py")]
@@ -22,6 +22,8 @@ def plan(sources):
 
 def _bake(name, build, out):
     from PIL import Image
+
+    from . import shapes
 
     rig = build()
     cuts = {picture: rig.cut(picture) for picture in rig.pictures()}
