@@ -30,9 +30,22 @@ constexpr int kPopupOrder = 21;
 struct Beat {
     const char* text;
     const char* voice;
+    Colour colour;
 };
 
-constexpr Beat kBeats[] = {{"3", "3.mp3"}, {"2", "2.mp3"}, {"1", "1.mp3"}, {"GO", "Go.mp3"}};
+// Bright figures with the warm dark outline of everything that can be touched, to stand out on the dimmed
+// park.
+constexpr Beat kBeats[] = {{"3", "3.mp3", {255, 107, 94}},
+                           {"2", "2.mp3", {255, 154, 60}},
+                           {"1", "1.mp3", {255, 212, 71}},
+                           {"GO", "Go.mp3", {120, 208, 124}}};
+constexpr Colour kOutline{91, 58, 54};
+constexpr float kOutlineWidth = 0.05F; // of an em
+
+TextStyle beatStyle(const Beat& beat)
+{
+    return {.fill = beat.colour, .outline = kOutline, .outlineWidth = kOutlineWidth};
+}
 constexpr int kGo = 3;
 
 void loop(SkeletonNode* view, const char* animation)
@@ -112,6 +125,7 @@ void Phase10_HidenSeek::createPopups()
     popupLayer->addChild(Menu::create({backdrop}))->setPosition(screenCentre());
 
     countdownLabel = popupLayer->addChild(Label::create(kBeats[0].text, "Arial Bold", 200), 101);
+    countdownLabel->setStyle(beatStyle(kBeats[0]));
     countdownLabel->setPosition(fit(452, 384));
     countdownLabel->setOpacity(0);
     targetPicture = createSprite(this, "phase10_popup_char1_1.png", fit(500, 286), 50);
@@ -267,6 +281,7 @@ void Phase10_HidenSeek::Change_Text()
         return;
     }
     countdownLabel->setText(kBeats[countdown].text);
+    countdownLabel->setStyle(beatStyle(kBeats[countdown]));
     if (countdown == kGo) {
         countdownLabel->setPosition(fit(412, 384));
         PlayReaction(seeker.front, {"Happy", "Idle_EB"}, Last::Loops);

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr float kInteriorShift = 140;
+
 constexpr RhymeLyrics::Cue kCues[] = {{1, 1.5F, 1.5F}, {2, 4, 0.5F}, {3, 5.5F, 2}, {4, 9, 1}, {5, 11, 1}};
 
 struct Animal {
@@ -59,8 +61,11 @@ Phase11_Rhymes::Phase11_Rhymes()
     addSettingPanel(100);
     panel->setTag(Phase11_RhymesOuterView::kPanelTag);
     addAnimals();
+    // The teacher stands by the door at the left; this far in she is seen whole, clear of the home button.
+    interior.layer->setX(kInteriorShift * ScreenRatioX());
 
     const RhymeLyrics lyrics(this, fit(512, 50), 10);
+    lyrics.showBand(kCues[0].wait);
     for (const RhymeLyrics::Cue& cue : kCues)
         lyrics.show(cue);
     run(call(StartSoung));

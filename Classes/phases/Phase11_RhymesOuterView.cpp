@@ -12,6 +12,7 @@ namespace {
 constexpr RhymeLyrics::Cue kCues[] = {{6, 0, 2}, {7, 3, 1}, {8, 5, 1}};
 constexpr RhymeLyrics::Cue kLastCue{9, 7, 1};
 constexpr Vec2 kLyricsStart{412, 50};
+constexpr float kMonkeyLift = 45;
 
 Action* scroll(float tenthOfASecond)
 {
@@ -41,17 +42,18 @@ Phase11_RhymesOuterView::Phase11_RhymesOuterView()
     : road(addLandscape()), nearSide(addChild(Layer::create(), 1)),
       particles(addChild(ParticleSetup::create(), 100)),
       bus(this, {.position = fit(100, -45), .facesLeft = true, .hidesGlasses = false}),
-      lyricBand(createSprite(this, "Phase11_lyric_band.png", fit(kLyricsStart), 100)),
       lyrics(this, fit(kLyricsStart), 100)
 {
     setTouchEnabled(true);
     playChain(bus.teacher, {"Gitar_With_Speaking"}, Last::Loops);
-    nearSide->setPosition(road->position());
+    // The monkey stands up on the grass by the pavement, so that the band of the lines leaves his feet seen.
+    nearSide->setPosition(road->position() + fit(0, kMonkeyLift));
     animals.CreateAnimal(road, 300, nearSide);
     // The lines drift to the middle while this view is hidden; after that its own drift holds them still.
     for (Label* label : lyrics.labels)
         label->run(scroll(1));
-    lyricBand->run(scroll(1));
+    lyrics.band->run(scroll(1));
+    lyrics.showBand(0);
 }
 
 Layer* Phase11_RhymesOuterView::addLandscape()
@@ -73,7 +75,7 @@ void Phase11_RhymesOuterView::StartBus()
     for (const RhymeLyrics::Cue& cue : kCues)
         lyrics.show(cue);
     lyrics.show(kLastCue, AddAnimation::create(bus.teacher, kTrack, "Gitar_With_Idle", true));
-    lyricBand->run(sequence(delay(kLastCue.wait + kLastCue.hold + 0.5F), fadeOut(0.5F), hide()));
+    lyrics.band->run(sequence(delay(kLastCue.wait + kLastCue.hold + 0.5F), fadeOut(0.5F), hide()));
     schedule(&Phase11_RhymesOuterView::IdelAnimation, 2);
     schedule(&Phase11_RhymesOuterView::CheckComplete);
 }

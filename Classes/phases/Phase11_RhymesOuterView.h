@@ -34,7 +34,6 @@ private:
     Layer* nearSide;
     ParticleSetup* particles;
     BusModel bus;
-    Sprite* lyricBand; // black letters are lost on the flowers of the verge
     RhymeLyrics lyrics;
     RoadsideAnimals animals;
 };

@@ -116,6 +116,8 @@ void View::setTouchOn()
 {
     panel->setVisible(true);
     setTouchEnabled(true);
+    // The finger that made a drop was lifted unseen, while touch was off; he waits from now, as after a tap.
+    kitten->startWaiting();
     // clang-format off
     switch (step) {
     case Step::BrushOverBasin: offerPaste(); break;

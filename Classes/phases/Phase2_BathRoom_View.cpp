@@ -465,10 +465,10 @@ void View::Dryer_Close_Animation()
     dryingToolLanded(shelf.dryer);
 }
 
+// The shelf stays empty until the tool has flown back, and dims as it lands, so it is never seen twice.
 void View::completeDryingTool(Phase2_Tool& tool, Callback close)
 {
     kitten->Task_Animation(Task::Clap);
-    tool.onShelf->setOpacity(Phase2_Tool::kDimmed);
     completeTool(tool, {108, 434}, close);
 }
 

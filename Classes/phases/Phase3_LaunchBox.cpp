@@ -8,7 +8,8 @@ constexpr int kOnTopInBox = 9;
 constexpr int kInHand = 10;
 constexpr int kOverBox = 15;
 
-constexpr Vec2 kLidAside{939, 35};
+// Clear of the bottom edge, with room for the lid's shadow; it lies a little in front of the box.
+constexpr Vec2 kLidAside{939, 56};
 constexpr float kReturnSeconds = 0.5F;
 
 constexpr const char* kPut = "put sound.mp3";
@@ -92,7 +93,7 @@ View::Phase3_LaunchBox() : PhaseFrame(3)
         {Step::PackGrapes, table.fruit(7), nullptr, {576, 137}},
         {Step::PackApple, table.fruit(6), nullptr, {535, 189}},
         {Step::PackJuice, table.juice, table.juiceShadow, {744, 230}},
-        {Step::CloseLid, table.lid, nullptr, {942, 42}, fit(kLidAside)},
+        {Step::CloseLid, table.lid, nullptr, kLidAside + Vec2{3, 7}, fit(kLidAside)},
         {Step::PackBox, table.lid, table.box, {910, 205}},
     };
     table.SetAllEffect();
@@ -249,7 +250,11 @@ void View::openLid()
     hint->HideHint();
     settle(table.box);
     settle(table.lid);
-    table.lid->run(sequence(lidJump(fit(kLidAside)), thenArm(Step::PackBurger)));
+    table.lid->run(sequence(lidJump(fit(kLidAside)), call([this] {
+                                table.lid->setZOrder(kOverBox);
+                                table.layLidAside(true);
+                            }),
+                            thenArm(Step::PackBurger)));
     kitten->applaud("Idle_EB");
     TapButtonSound();
     sparkle(table.lid->position(), 0.6F);
@@ -297,6 +302,7 @@ void View::pickUp(const Errand& errand)
 
     if (errand.thing == table.lid) {
         settle(table.lid);
+        table.layLidAside(false);
     } else {
         straighten(errand.thing);
         errand.thing->setZOrder(kInHand);
@@ -332,7 +338,10 @@ void View::putBack(const Errand& errand)
     step = errand.step;
     hint->HideRoundHint();
     showTheWay(errand, kReturnSeconds);
-    errand.thing->run(sequence(moveTo(kReturnSeconds, errand.home), call([this, thing = errand.thing] {
+    errand.thing->run(sequence(moveTo(kReturnSeconds, errand.home),
+                               call([this, thing = errand.thing, backAside = errand.step == Step::CloseLid] {
+                                   if (backAside)
+                                       table.layLidAside(true);
                                    ZoomInOutEffect(thing);
                                    TouchOn();
                                })));

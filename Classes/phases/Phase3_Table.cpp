@@ -40,6 +40,8 @@ Phase3_Table::Phase3_Table(Layer* parent) : scene(parent)
     top->setScale(1.3F * ScreenRatioX(), 1);
     box = createSprite(scene, "ph3_box.png", fit(kBox));
     lid = createSprite(scene, "ph3_box_cap.png", fit(kBox));
+    lidShadow = createSprite(lid, "ph3_box_cap_shadow.png", {120, 61}, -1);
+    lidShadow->setVisible(false);
     boxFront = createSprite(scene, "ph3_boxDummy.png", fit(kBox));
     boxFront->setVisible(false);
     bag = createSprite(scene, "ph3_bag.png", fit(166, 197));
@@ -72,6 +74,11 @@ void Phase3_Table::lay()
     popUp();
     bringDishes();
     dropFood();
+}
+
+void Phase3_Table::layLidAside(bool aside)
+{
+    lidShadow->setVisible(aside);
 }
 
 void Phase3_Table::popUp()

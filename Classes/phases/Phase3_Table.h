@@ -10,6 +10,8 @@ public:
     // Takes everything off the screen, from where lay() brings it back within seven seconds.
     void SetAllEffect();
     void lay();
+    // The lid lies on the table beside the box, or it does not.
+    void layLidAside(bool aside);
 
     // Counted from 1, as the pictures are.
     Sprite* fruit(int number) const { return fruits.at(number - 1); }
@@ -31,5 +33,6 @@ private:
     Layer* scene;
     Sprite* top = nullptr;
     Sprite* bowl = nullptr;
+    Sprite* lidShadow = nullptr;
     std::vector<Sprite*> fruits;
 };

@@ -9,6 +9,13 @@ constexpr Vec2 kKnobRest{958, 128};
 // Where the hand's centre goes for its fingertip to rest on the knob.
 constexpr Vec2 kHandFromKnob{42, -60};
 constexpr float kEndOfRoadX = -100;
+// Parked at the top of the hill, low enough to be cut by the right edge alone and to stand on the road. The
+// first leg of the way down is the shorter for it, so the bus comes down to the same place.
+constexpr Vec2 kOnTheHillTop{700, 200};
+constexpr Vec2 kFirstLeg{-300, -100};
+// On the far verge, where the joystick does not hide him as he scrolls by, and where the road's end brings
+// him to a stop beside the bus.
+constexpr Vec2 kMonkeyAcrossTheRoad{880, 296};
 
 // The order of getting off, and when each pupil leaves the seat.
 struct Turn {
@@ -34,7 +41,8 @@ Phase9_BusReturnView::Phase9_BusReturnView() : PhaseFrame(9)
     road = RoadsideScenery::createRoad(this, RoadsideScenery::TreeRow::Staggered);
     road->setPosition(fit(-2650, 0) + layoutOffset());
     animals.CreateAnimal(road);
-    bus.emplace(this, BusSettings{.position = fit(700, 300), .facesLeft = true});
+    animals.moveMonkeyTo(kMonkeyAcrossTheRoad);
+    bus.emplace(this, BusSettings{.position = fit(kOnTheHillTop), .facesLeft = true});
     addJoystick();
 
     schedule(&Phase9_BusReturnView::IdelAnimation, 2);
@@ -100,7 +108,7 @@ void Phase9_BusReturnView::SlopComplete()
     for (Layer* layer : bus->layers()) {
         layer->setRotation(-27.5F);
         layer->run(
-            sequence(moveBy(2, fit(-300, -200)), moveBy(2, fit(-300, -100)), moveBy(2, fit(-200, -45))));
+            sequence(moveBy(2, fit(kFirstLeg)), moveBy(2, fit(-300, -100)), moveBy(2, fit(-200, -45))));
         layer->run(sequence(rotateBy(2, 6.5F), rotateBy(1.5F, 10.5F), rotateBy(2, 10.5F), delay(2)));
     }
     bus->wheels[0]->run(sequence(moveBy(3, fit(0, 10)), moveBy(1, fit(0, 20)), moveBy(1, fit(0, -30))));

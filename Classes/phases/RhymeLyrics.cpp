@@ -1,5 +1,6 @@
 #include "Classes/phases/RhymeLyrics.h"
 
+#include "Classes/foundation/Builders.h"
 #include "Classes/foundation/Languages.h"
 
 namespace {
@@ -15,7 +16,9 @@ constexpr float kWidest = 920;
 } // namespace
 
 RhymeLyrics::RhymeLyrics(Node* parent, Vec2 position, int zOrder)
+    : band(createSprite(parent, "Phase11_lyric_band.png", position, zOrder))
 {
+    band->setOpacity(0);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         Label* label =
             parent->addChild(Label::create(QelMultiLanguageString(kLines[i]), "Marker Felt", 50), zOrder);
@@ -31,4 +34,9 @@ void RhymeLyrics::show(const Cue& cue, Action* then) const
 {
     labels.at(cue.line - 1)
         ->run(sequence(delay(cue.wait), fadeIn(0.5F), delay(cue.hold), fadeOut(0.5F), then));
+}
+
+void RhymeLyrics::showBand(float wait) const
+{
+    band->run(sequence(delay(wait), fadeIn(0.5F)));
 }

@@ -149,6 +149,11 @@ void RoadsideAnimals::CreateAnimal(Node* roadLayer, float pigsY, Node* nearSide)
         animals[pig]->setY(pigsY * ScreenRatioY());
 }
 
+void RoadsideAnimals::moveMonkeyTo(Vec2 place)
+{
+    animals.at(Monkey)->setPosition(fit(place));
+}
+
 void RoadsideAnimals::startActs()
 {
     for (const Who who : kActingOrder)

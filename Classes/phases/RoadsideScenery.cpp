@@ -11,10 +11,11 @@ struct Planting {
 
 constexpr float kKerb = 285;
 
+// The first blossom tree stands low, so that its crown keeps clear of the sun over it when phase 6 opens.
 const Planting kScenery[] = {
     {"Phase6_tree3.png", {{82, 510}, {1360, 473}, {2130, 505}, {3412, 464}, kParked}},
     {"Phase6_treeee.png", {{454, 496}, {1601, 512}, {2521, 499}, {3622, 502}, kParked}},
-    {"Phase6_treeeee.png", {{762, 403}, {1684, 407}, {2807, 402}, {3562, 488}, kParked}},
+    {"Phase6_treeeee.png", {{762, 345}, {1684, 407}, {2807, 402}, {3562, 488}, kParked}},
     {"phase6_graas.png", {{210, -50}, {1025, -50}, {1760, -50}, {2266, -50}, {3065, -50}, {3560, -50}}},
 };
 const Planting kStraightRow = {

@@ -15,11 +15,19 @@ struct Choice {
     Vec2 place;
 };
 
+// The columns stand at equal steps between the outer two, so that the gaps between the cards are alike.
+constexpr float kLeftColumn = 269;
+constexpr float kColumnStep = (765 - kLeftColumn) / 3;
+constexpr float column(int index)
+{
+    return kLeftColumn + kColumnStep * static_cast<float>(index);
+}
+
 // A button's tag and the number of its picture are its position here.
 constexpr Choice kChoices[] = {
-    {54, {269, 594}}, {19, {440, 594}}, {10, {605, 594}},       {15, {765, 594}},
-    {41, {269, 393}}, {29, {440, 393}}, {26, {605, 393}},       {34, {765, 393}},
-    {2, {269, 201}},  {21, {440, 201}}, {kEnglish, {605, 201}},
+    {54, {column(0), 594}}, {19, {column(1), 594}}, {10, {column(2), 594}},       {15, {column(3), 594}},
+    {41, {column(0), 393}}, {29, {column(1), 393}}, {26, {column(2), 393}},       {34, {column(3), 393}},
+    {2, {column(0), 201}},  {21, {column(1), 201}}, {kEnglish, {column(2), 201}},
 };
 
 } // namespace

@@ -13,12 +13,20 @@ namespace {
 // A touch that travels this far is a drag.
 constexpr float kDragDistance = 30;
 
-// The map's position that shows a level. Levels share a view in pairs; 0 is the map's lower left corner.
+// The map's position that shows a level's icon and the next one, whole and clear of the buttons; 0 is the
+// map's lower left corner. Levels 5 and 6 share a view.
 Vec2 cameraPoint(int level)
 {
-    constexpr Vec2 kViews[] = {{0, 0},        {-1069, -1620}, {-1731, -1085}, {-2519, -931},
-                               {-2299, -102}, {-962, -116},   {-6, -268}};
-    return fit(kViews[(level + 1) / 2]);
+    constexpr Vec2 kViews[] = {{0, 0},         {-1069, -1620}, {-990, -1242}, {-1718, -1144},
+                               {-2018, -1244}, {-2519, -868},  {-2519, -868}, {-2308, -102},
+                               {-1768, -172},  {-962, -116},   {-414, -176},  {-6, -268}};
+    return fit(kViews[level]);
+}
+
+// Icons 4 and 6 stand too far above the next one for both to be seen at once, so the view glides on to it.
+bool glidesOn(int level)
+{
+    return level == 4 || level == 6;
 }
 
 } // namespace
@@ -47,6 +55,8 @@ void LevelScreen::startCamera()
 {
     if (std::exchange(isLevelFirstTime, true)) {
         map_->setPosition(cameraPoint(Running_View));
+        if (glidesOn(Running_View))
+            schedule(&LevelScreen::glideOnOnceSeen);
         Set_TouchOn();
         return;
     }
@@ -56,6 +66,15 @@ void LevelScreen::startCamera()
         tour.push_back(moveTo(1, cameraPoint(level)));
     tour.push_back(call([this] { Set_TouchOn(); }));
     map_->run(sequence(tour));
+}
+
+// A second after the way in has opened, so that the icon just left is seen first.
+void LevelScreen::glideOnOnceSeen()
+{
+    if (director().isInTransition())
+        return;
+    unschedule(&LevelScreen::glideOnOnceSeen);
+    map_->run(sequence(delay(1), moveTo(1, cameraPoint(Running_View + 1))));
 }
 
 Menu* LevelScreen::addButton(const std::string& file, float x, void (LevelScreen::*handler)())
@@ -84,6 +103,7 @@ void LevelScreen::Load_Full_Ad()
 
 void LevelScreen::fingerDown(const Touch& touch)
 {
+    map_->stopAllActions(); // the finger takes the map from a glide
     const Vec2 point = toNodeSpace(touch.location);
     const Vec2 offset = point - map_->position();
     grab_ = Grab{touch.finger, point, {std::trunc(offset.x), std::trunc(offset.y)}};

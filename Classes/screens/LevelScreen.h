@@ -22,6 +22,7 @@ private:
     };
 
     void startCamera();
+    void glideOnOnceSeen();
     Menu* addButton(const std::string& file, float x, void (LevelScreen::*handler)());
     void disableButtons();
     void Set_TouchOn() { setTouchEnabled(true); }

@@ -20,7 +20,7 @@ struct Role {
     Gesture reaction;
 };
 
-enum Cat : std::size_t { FarSkater, NearSkater, Mother, Unseen };
+enum Cat : std::size_t { FarSkater, NearSkater, Mini, Unseen };
 
 const Role& roleOf(std::size_t cat)
 {
@@ -46,7 +46,7 @@ TitleCast::TitleCast()
     addCat(NearSkater, fit(950, 100))
         ->run(sequence(delay(0.7F),
                        spawn(moveTo(0.3F, fit(902.404053, -121.565548)), scaleTo(0.3F, fitScale(0.7F)))));
-    addCat(Mother, fit(155.642807, -55.540215));
+    addCat(Mini, fit(155.642807, -55.540215));
     // This one is only ever heard.
     const int inward = I5_Width / 2;
     addCat(Unseen, fit(963.364136, 357.005707) - Vec2{inward, 0})->setVisible(false);
@@ -54,7 +54,7 @@ TitleCast::TitleCast()
 
 void TitleCast::tap(Vec2 point)
 {
-    for (const Cat cat : {FarSkater, NearSkater, Mother}) {
+    for (const Cat cat : {FarSkater, NearSkater, Mini}) {
         if (cats_[cat]->hit(point) && !isBusy(cats_[cat])) {
             markBusy(cats_[cat], 3);
             TapAnimation(cat);

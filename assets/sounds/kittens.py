@@ -130,9 +130,10 @@ def near_skater_cheers():
     return mix(cheer("Hooray!", 6), 0.12 * wheels, (0.75, 0.7 * giggle(500, 4, HEH)))
 
 
+# Mini's, whatever its name says.
 @sound("mom_Laugh.mp3", level=-22, limit=2.0)
-def mother_laughs():
-    return giggle(330, 6, (850, 1400, 2900), 0.18)
+def mini_laughs():
+    return giggle(640, 5)
 
 
 @sound("M2_Whitout_Tap.mp3", level=-28, limit=1.0)

@@ -1,6 +1,6 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/audio/Speaker.h"
+#include "engine/audio/ClockedSpeaker.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Host.h"
 
@@ -19,6 +19,13 @@ struct Effect {
     bool loop = false;
 };
 
+std::unique_ptr<Speaker> openSpeaker(int channels)
+{
+    if (host().hasSpeaker())
+        return Speaker::open(channels);
+    return host().timesSounds() ? std::make_unique<ClockedSpeaker>(channels) : nullptr;
+}
+
 float validVolume(float volume)
 {
     return volume > 0 ? std::min(volume, 1.0F) : 0;
@@ -27,7 +34,7 @@ float validVolume(float volume)
 } // namespace
 
 struct Audio::Mixer {
-    std::unique_ptr<Speaker> speaker = host().hasSpeaker() ? Speaker::open(kEffectChannels + 1) : nullptr;
+    std::unique_ptr<Speaker> speaker = openSpeaker(kEffectChannels + 1);
     std::array<Effect, kEffectChannels> effects; // by channel
     SoundId lastId = 0;
     float musicVolume = 1;
@@ -173,6 +180,17 @@ std::vector<std::string> Audio::loopingEffects() const
     for (const Effect& effect : mixer_->effects)
         if (effect.loop)
             files.push_back(effect.file);
+    return files;
+}
+
+std::vector<std::string> Audio::playingEffects() const
+{
+    std::vector<std::string> files;
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        const Effect& effect = mixer_->effects[channel];
+        if (effect.loop || (effect.id != 0 && mixer_->speaker && mixer_->speaker->isBusy(channel)))
+            files.push_back(effect.file);
+    }
     return files;
 }
 

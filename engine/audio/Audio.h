@@ -33,6 +33,8 @@ public:
 
     // The files of the looping effects that have not been stopped.
     std::vector<std::string> loopingEffects() const;
+    // The files of the effects that are still being heard, looping or not; without a speaker, the loops.
+    std::vector<std::string> playingEffects() const;
 
 private:
     struct Mixer;

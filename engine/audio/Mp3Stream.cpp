@@ -24,6 +24,23 @@ Mp3Stream::Mp3Stream(const std::filesystem::path& file, bool loop)
         throw AssetError(SDL_GetError());
 }
 
+double Mp3Stream::secondsOf(const std::filesystem::path& file)
+{
+    const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, nullptr),
+                                                                           mpg123_delete);
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_open(decoder.get(), file.c_str()) != MPG123_OK ||
+        mpg123_getformat(decoder.get(), &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
+        mpg123_scan(decoder.get()) != MPG123_OK)
+        throw AssetError("it holds no MP3 sound that can be read");
+    const off_t samples = mpg123_length(decoder.get());
+    mpg123_close(decoder.get());
+    return samples > 0 ? static_cast<double>(samples) / static_cast<double>(rate) : 0;
+}
+
 void Mp3Stream::read(void* samples, int bytes)
 {
     while (!decodedAll_ && SDL_AudioStreamAvailable(converted_.get()) < bytes)

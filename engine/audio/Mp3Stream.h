@@ -20,6 +20,8 @@ public:
 
     // Throws AssetError.
     Mp3Stream(const std::filesystem::path& file, bool loop);
+    // How long the sound lasts once. Throws AssetError.
+    static double secondsOf(const std::filesystem::path& file);
 
     // Writes the next samples; past the end of the sound it leaves `samples` as they are.
     void read(void* samples, int bytes);

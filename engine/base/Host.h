@@ -31,8 +31,9 @@ public:
     virtual bool callStatic(const HostCall& call) = 0;
     virtual void showMessageBox(const std::string& title, const std::string& message) = 0;
 
-    // A host without a speaker still hears which sounds start.
+    // A host without a speaker still hears which sounds start, and which still play if it times them.
     virtual bool hasSpeaker() { return true; }
+    virtual bool timesSounds() { return false; }
     virtual void soundStarted(const std::string& /*file*/) {}
     virtual void assetMissing(const std::string& /*name*/) {}
 };

@@ -1,7 +1,5 @@
 #include "engine/scene/Label.h"
 
-#include "engine/text/Text.h"
-
 namespace engine {
 
 Label::Label(const std::string& text, std::string font, float size) : font_(std::move(font)), size_(size)
@@ -12,11 +10,18 @@ Label::Label(const std::string& text, std::string font, float size) : font_(std:
 void Label::setText(const std::string& text)
 {
     constexpr float kPixelsPerUnit = 1.5F; // the screen is usually stretched
-    auto texture = std::make_shared<Texture>(text, drawText(text, font_, size_ * kPixelsPerUnit));
+    text_ = text;
+    auto texture = std::make_shared<Texture>(text, drawText(text, font_, size_ * kPixelsPerUnit, style_));
     const Size pixels = texture->size();
     textures().adopt(texture);
     setTexture(std::move(texture));
     setContentSize({pixels.width / kPixelsPerUnit, pixels.height / kPixelsPerUnit});
+}
+
+void Label::setStyle(const TextStyle& style)
+{
+    style_ = style;
+    setText(text_);
 }
 
 } // namespace engine

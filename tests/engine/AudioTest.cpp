@@ -11,6 +11,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -66,6 +67,18 @@ double tonesOf(int hertz, const std::vector<double>& samples)
     return 2 * std::abs(sum) / static_cast<double>(samples.size()) / kToneLevel;
 }
 
+// A tone of that pitch, as an MP3 file in `folder`; gives its name.
+std::string makeTone(const std::filesystem::path& folder, int hertz, double seconds, int rate = kRate)
+{
+    std::string name = std::to_string(hertz) + ".mp3";
+    std::ostringstream command;
+    command << "sox -D -r " << rate << " -n -b 16 -c 1 " << folder / "tone.wav"
+            << " synth " << seconds << " sine " << hertz << " vol " << kToneLevel << " && lame --quiet -V 2 "
+            << folder / "tone.wav" << ' ' << folder / name;
+    EXPECT_EQ(std::system(command.str().c_str()), 0);
+    return name;
+}
+
 class Sound : public ScratchFolder, public testing::Test {
 protected:
     explicit Sound(const char* driver = "dummy")
@@ -76,13 +89,7 @@ protected:
 
     std::string tone(int hertz, double seconds, int rate = kRate) const
     {
-        std::string name = std::to_string(hertz) + ".mp3";
-        std::ostringstream command;
-        command << "sox -D -r " << rate << " -n -b 16 -c 1 " << folder / "tone.wav"
-                << " synth " << seconds << " sine " << hertz << " vol " << kToneLevel
-                << " && lame --quiet -V 2 " << folder / "tone.wav" << ' ' << folder / name;
-        EXPECT_EQ(std::system(command.str().c_str()), 0);
-        return name;
+        return makeTone(folder, hertz, seconds, rate);
     }
 
     static void expectHeard(const std::map<int, double>& tones)
@@ -220,6 +227,39 @@ TEST_F(NoDevice, IsSilentButKeepsTheBooks)
     audio().stopEffect(first);
     EXPECT_THAT(audio().loopingEffects(), ElementsAre("500.mp3"));
     EXPECT_THAT(speakerHost.sounds, ElementsAre("300.mp3", "400.mp3", "500.mp3"));
+}
+
+// The stepped host has no device, but times every effect on its own clock, so that a test can tell what still
+// plays.
+class TimedSound : public ScratchFolder, public testing::Test {
+protected:
+    void play(double seconds)
+    {
+        for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+            host.stepFrame();
+            running->update();
+        }
+    }
+
+    SteppedHost host{{.seed = 1, .dataFolder = {}, .assetFolder = folder, .locale = "en"}};
+    std::unique_ptr<engine::Engine> running = std::make_unique<engine::Engine>(host);
+};
+
+TEST_F(TimedSound, AnEffectPlaysForItsLengthExceptWhilePausedAndALoopUntilStopped)
+{
+    audio().playEffect(makeTone(folder, 400, 1));
+    const engine::SoundId loop = audio().playEffect(makeTone(folder, 500, 0.2), true);
+    play(0.5);
+    EXPECT_THAT(audio().playingEffects(), UnorderedElementsAre("400.mp3", "500.mp3"));
+    audio().pauseAllEffects();
+    play(2);
+    audio().resumeAllEffects();
+    play(0.45);
+    EXPECT_THAT(audio().playingEffects(), UnorderedElementsAre("400.mp3", "500.mp3"));
+    play(0.1);
+    EXPECT_THAT(audio().playingEffects(), ElementsAre("500.mp3"));
+    audio().stopEffect(loop);
+    EXPECT_THAT(audio().playingEffects(), IsEmpty());
 }
 
 } // namespace

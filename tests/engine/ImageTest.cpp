@@ -74,6 +74,25 @@ TEST(Text, IsShapedForItsScript)
     EXPECT_NEAR(drawText("小猫小猫", "Marker Felt", 40).width, 160, 6);
 }
 
+// Along a row through the middle of an "I": clear, outline, fill, outline, clear, with blended edges between.
+TEST(Text, AnOutlineGoesRoundTheFillAndWidensThePicture)
+{
+    const TextStyle style{.fill = {255, 212, 71}, .outline = {91, 58, 54}, .outlineWidth = 0.05F};
+    const Image plain = drawText("I", "Arial Bold", 100);
+    const Image styled = drawText("I", "Arial Bold", 100, style);
+    EXPECT_EQ(styled.width, plain.width + 2 * 5);
+    EXPECT_EQ(styled.height, plain.height + 2 * 5);
+
+    std::string runs;
+    for (int x = 0; x < styled.width; ++x) {
+        const Colour pixel = styled.at(x, styled.height / 2);
+        const char kind = pixel.a == 0 ? ' ' : pixel == style.fill ? 'F' : pixel == style.outline ? 'O' : '~';
+        if (kind != '~' && (runs.empty() || runs.back() != kind))
+            runs += kind;
+    }
+    EXPECT_EQ(runs, " OFO ");
+}
+
 TEST(Text, AnyTextGivesAPicture)
 {
     for (const std::string& text : {std::string(), std::string("\xFF\xFE"), std::string(5000, 'W')}) {

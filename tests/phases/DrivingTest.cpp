@@ -157,9 +157,27 @@ TEST_P(WholeDrive, BackDown)
     game.tap(Vec2{300, 400});
     expectHandOn(game, kKnob);
 
+    // The animals scroll by on either verge, and the stick stands on the near one.
+    const Names animals = {"Sheep_2_Dressup", "Monkey",      "Elephant", "cow",
+                           "giraff_Side2",    "giraff_Side", "Bunny1",   "pig"};
+    int animalsSeen = 0;
+    game.atMoments(0.1, [&](Game& now) {
+        const State state = now.state();
+        const auto stick = state.seen(kBase);
+        for (const std::string& name : animals) {
+            for (const Thing& animal : state.all(name)) {
+                if (!animal.isSeen())
+                    continue;
+                ++animalsSeen;
+                EXPECT_FALSE(stick && stick->box.intersects(animal.box)) << name << " at " << state.time;
+            }
+        }
+    });
     const Vec2 forward = pushStick(game);
     EXPECT_FALSE(game.state().seen(kHand));
     watchWheelsUntil(game, "bus break.mp3");
+    game.stopMoments();
+    EXPECT_GT(animalsSeen, 200);
     game.up(forward);
     game.step(0.6);
     const float parkedAt = roadX(game);

@@ -126,6 +126,49 @@ TEST(Phase11, SingsEveryLineInTimeWhateverIsTouchedAndEndsWithTheHomeButton)
     game.waitForScene("LevelScreen");
 }
 
+// Inside the bus and out, each line is written on the same band, and no one stands with their feet behind it.
+TEST(Phase11, TheLinesStandOnOneBandThatHidesNoFeet)
+{
+    const std::string band = "Phase11_lyric_band.png";
+    Rhyme rhyme;
+    Rhyme again;
+    for (const auto& [seconds, line] : kLines) {
+        SCOPED_TRACE(line);
+        const State now = rhyme.at(seconds);
+        const std::vector<Thing> shown = lyricsShown(now);
+        const std::optional<Thing> under = now.seen(band);
+        ASSERT_EQ(shown.size(), 1U);
+        ASSERT_TRUE(under && under->opacity == 255);
+        EXPECT_TRUE(under->box.contains({shown[0].box.x, shown[0].box.y}) &&
+                    under->box.contains({shown[0].box.right(), shown[0].box.top()}));
+    }
+
+    for (double seconds = 1.5; seconds < 23; seconds += 0.25) {
+        const State now = again.at(seconds);
+        const std::optional<Thing> under = now.seen(band);
+        if (!under || under->opacity < 128)
+            continue;
+        for (const Thing& figure : now.nodes) {
+            // A figure's box holds a little clear edge round its pictures.
+            if (!figure.animation.empty() && figure.isSeen() && figure.box.intersects(under->box)) {
+                EXPECT_GE(figure.box.y, under->box.top() - 8) << figure.name << " at " << seconds << " s";
+            }
+        }
+    }
+}
+
+// At the start she stands by the door, whole, before the view pans along the seats.
+TEST(Phase11, TheTeacherIsSeenWholeAtTheStart)
+{
+    Rhyme rhyme;
+    for (const double seconds : {1.5, 3.0, 4.9}) {
+        const Rect teacher = rhyme.at(seconds).get("Teacher_Cross").box;
+        EXPECT_TRUE(kScreen.contains({teacher.x, teacher.y}) &&
+                    kScreen.contains({teacher.right(), teacher.top()}))
+            << "at " << seconds << " s";
+    }
+}
+
 TEST(Phase11, TheLinesFitTheScreenInEveryLanguageOfThePopup)
 {
     for (const char* locale : {"zh", "fr", "de", "es", "ru", "ko", "ja", "nl", "ar", "hi"}) {
@@ -161,7 +204,7 @@ TEST(Phase11, TheWindowsLookOutOnTheSky)
             return !tile.box.contains(nearTheTop) || isClearAt(tile, nearTheTop);
         });
     }
-    EXPECT_GT(windows, 40);
+    EXPECT_GT(windows, 32); // a quarter of the top: the door is at the left of this view
     EXPECT_GT(sky, windows * 3 / 4);
 }
 

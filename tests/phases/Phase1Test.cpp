@@ -37,7 +37,7 @@ const Names kStoryboard = {
 // Things to tap out of turn, by how their pictures' names begin.
 const std::pair<const char*, Vec2> kAlwaysThere[] = {
     {"phase1_tooth-pest", {170, 90}}, {"phase1_cock", {570, 300}}, {"phase1_brush1", {860, 395}}};
-enum Hint { Brushing = 3, Picking = 4, OpeningTap = 6, Wiping = 9, Freshening = 10 };
+enum Hint { NoHint = 0, Brushing = 3, Picking = 4, OpeningTap = 6, Wiping = 9, Freshening = 10 };
 
 class Phase1 : public testing::Test {
 protected:
@@ -271,19 +271,29 @@ TEST_F(Phase1, AWipeThatIsBrokenOffGoesOnWhereItStopped)
     game.waitForSound("USE THE MOUTH FRESHNER .mp3");
 }
 
-TEST_F(Phase1, TheKittenIsSadWhenLeftAloneUntilATouch)
+// How the last touch before he is left alone ends: with a tap on the bare wall, or with the brushing steps'
+// drops, the last of which is lifted while touch is off, until it comes back a second later.
+class Phase1LeftAlone : public Phase1, public testing::WithParamInterface<Hint> {};
+
+TEST_P(Phase1LeftAlone, TheKittenIsSadUntilATouch)
 {
     const auto isSad = [](const State& now) { return now.get("Yellow_teeth").animation.starts_with("Sad"); };
-    game.tap(kBareWall);
+    const bool afterDrops = GetParam() != NoHint;
+    playUpTo(GetParam());
+    if (!afterDrops)
+        game.tap(kBareWall);
     const double touched = game.state().time;
-    const State sad = game.waitUntil("a sad kitten", isSad);
+    const State sad = game.waitUntil("a sad kitten", isSad, 45);
     EXPECT_EQ(mood(), "Sad_Step_1");
-    EXPECT_NEAR(sad.time - touched, 37.5, 2.6) << "35 s, and the glance he is in the middle of";
+    EXPECT_NEAR(sad.time - touched, afterDrops ? 38.5 : 37.5, 2.6)
+        << "35 s, and the glance he is in the middle of";
 
     game.tap(kBareWall);
     game.step(8);
     EXPECT_THAT(mood(), Not(StartsWith("Sad")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterATapOrADrop, Phase1LeftAlone, testing::Values(NoHint, Brushing));
 
 TEST_F(Phase1, TheDuckBouncesAndASecondTapFallsThroughToTheCurtains)
 {

@@ -53,10 +53,22 @@ TEST_F(Bath, SoapFirstAndTowelFirstLeadToTheKitchen)
 {
     openAndWash();
     EXPECT_THAT(game.state().sounds, Contains(AnyOf("AW IT'S A BATH TIME.mp3", "IT'S BATH TIME NOW .mp3")));
+    // A drying tool is on the shelf or in the hand, never both, not even as it flies back when it is done.
+    std::set<std::string> seenTwice;
+    game.atMoments(1.0 / 60, [&](Game& watched) {
+        const State now = watched.state();
+        for (const auto& [onShelf, inHand] :
+             {std::pair("Ph2_towel.png", "Ph2_Towel_Use.png"), std::pair("Ph2_dry.png", "Ph2_dryer_Use.png")})
+            if (now.seen(onShelf) && now.seen(inHand))
+                seenTwice.insert(onShelf);
+    });
     bath::carryToCarpet(game);
     bath::towel(game);
     EXPECT_FALSE(game.state().seen("setting_next.png"));
     bath::dryer(game);
+    game.step(1);
+    game.stopMoments();
+    EXPECT_THAT(seenTwice, IsEmpty());
     game.goToNextPhase();
     EXPECT_EQ(game.state().scene, "Phase3_LaunchBox");
     EXPECT_THAT(story(), ElementsAre(kSoapVoice, kNeedShower, kShampooVoice, kNeedShower, kTimeToWipe,

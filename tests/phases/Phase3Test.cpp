@@ -18,6 +18,7 @@ const std::string kNext = "setting_next.png";
 const std::string kCat = "Cat_1_Stand";
 const std::string kBox = "ph3_box.png";
 const std::string kLid = "ph3_box_cap.png";
+const std::string kLidShadow = "ph3_box_cap_shadow.png";
 const std::string kBurger = "ph3_burger.png";
 const std::string kTapSound = "tap button.mp3";
 const std::string kPut = "put sound.mp3";
@@ -144,10 +145,25 @@ TEST_F(Phase3, TheHintsLeadThroughEveryStepAndOnToTheBus)
 
 TEST_F(Phase3, WrongTapsDoNothingAndWhatIsLetGoEarlyGoesBack)
 {
+    // The lid lies on the table, beside the box, from the burger to the closing of the box; it rocks while it
+    // is to be taken.
+    const auto checkLid = [this](bool aside, bool rocking = false) {
+        const State state = game.state();
+        const auto shadow = state.seen(kLidShadow);
+        ASSERT_EQ(shadow.has_value(), aside);
+        if (aside) {
+            EXPECT_TRUE(rocking || shadow->box.y >= 0) << "the shadow is cut by the bottom edge";
+            EXPECT_NEAR(shadow->centre().x, state.get(kLid).centre().x, 3);
+            EXPECT_LT(shadow->box.top(), state.get(kLid).centre().y);
+        }
+    };
     for (const Beat& beat : kStoryboard) {
         SCOPED_TRACE(beat.thing);
         const Vec2 pointedAt = awaitPhase3Hint(game);
         const Vec2 home = placeOf(beat.thing);
+        const bool lidAside = &beat >= &kStoryboard[1] && &beat <= &kStoryboard[6];
+        const bool lidRocks = lidAside && beat.thing == kLid;
+        checkLid(lidAside, lidRocks);
 
         const int tapsBefore = heard(kTapSound);
         game.tap(kBareCloth);
@@ -161,6 +177,7 @@ TEST_F(Phase3, WrongTapsDoNothingAndWhatIsLetGoEarlyGoesBack)
             game.move(kBareCloth);
             EXPECT_GT(distance(beat.thing, home), 100);
             EXPECT_FALSE(game.state().seen(kHome));
+            checkLid(lidAside && beat.thing != kLid);
             game.send("cancel");
             game.step(0.6);
             EXPECT_LT(distance(beat.thing, home), 1);
@@ -168,6 +185,7 @@ TEST_F(Phase3, WrongTapsDoNothingAndWhatIsLetGoEarlyGoesBack)
             EXPECT_TRUE(game.state().seen(kHome));
             EXPECT_FALSE(game.state().seen(kRing));
             EXPECT_EQ(game.state().seen("ph3_Juice_shadow.png").has_value(), &beat <= &kStoryboard[5]);
+            checkLid(lidAside, lidRocks);
         }
         followPhase3Hint(game);
     }

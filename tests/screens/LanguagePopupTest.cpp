@@ -34,6 +34,32 @@ TEST(LanguagePopup, EveryDeviceLanguageHasATitle)
     }
 }
 
+// The cards stand in rows and columns with the same gap between each two, on the title and on the map.
+TEST(LanguagePopup, LaysItsCardsOutEvenly)
+{
+    for (const bool onMap : {false, true}) {
+        SCOPED_TRACE(Message() << "on the map " << onMap);
+        Game game;
+        onMap ? game.openMap() : settleOnTitle(game);
+        game.tap("MC_Level_Multi.png");
+        game.step(0.5);
+        const State popup = game.state();
+        const auto card = [&](int number) {
+            return popup.get("Language_" + std::to_string(number) + ".png").box;
+        };
+        const float gap = card(1).x - card(0).right();
+        EXPECT_GT(gap, 5);
+        for (int number = 1; number < 11; ++number) {
+            if (number % 4 != 0) {
+                EXPECT_NEAR(card(number).x - card(number - 1).right(), gap, 0.5) << number;
+                EXPECT_EQ(card(number).y, card(number - 1).y) << number;
+            } else {
+                EXPECT_EQ(card(number).x, card(0).x) << number;
+            }
+        }
+    }
+}
+
 TEST(LanguagePopup, AChoiceOnTheMapLeadsToTheTitleAndSurvivesARestart)
 {
     const DataFolder data;

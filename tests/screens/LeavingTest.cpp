@@ -19,6 +19,14 @@ Names heardSince(const State& state, std::size_t count)
             state.sounds.end()};
 }
 
+// Whether all that is still heard was started since: nothing of before, such as a voice, plays on.
+bool onlyPlaysWhatStarted(const State& after, const Names& heard)
+{
+    return std::ranges::all_of(after.playing, [&](const std::string& sound) {
+        return std::ranges::count(after.playing, sound) <= std::ranges::count(heard, sound);
+    });
+}
+
 std::string coordinates(Vec2 point)
 {
     return std::to_string(point.x) + " " + std::to_string(point.y);
@@ -133,9 +141,9 @@ TEST_P(Leaving, HearsNothingOfThePhaseAfterHomeBackOrNext)
                 expected.insert(expected.begin(), "Other button.mp3");
             silent = after.scene == "LevelScreen" && heard == expected;
         }
-        if (!silent)
+        if (!silent || !onlyPlaysWhatStarted(after, heard))
             leaks.push_back(way.how + " at " + std::to_string(way.at) + " s, then " + after.scene + ": " +
-                            PrintToString(heard));
+                            PrintToString(heard) + ", playing " + PrintToString(after.playing));
     }
     EXPECT_GT(ways.size(), 6U);
     if (number < std::ssize(kDay))

@@ -113,7 +113,18 @@ TEST(LevelMap, OnlyAShortTouchThatIsLiftedOpensAPhase)
     EXPECT_EQ(game.state().scene, "Phase1_ToothBrush_View");
 }
 
-TEST(LevelMap, EveryIconOpensItsPhaseAndTheWayBackShowsThatIcon)
+// Whole on the screen, a little in from its edges, and under neither of the buttons at its top.
+bool standsClear(const State& map, const std::string& icon)
+{
+    const Rect box = map.all(icon).at(0).box;
+    const Rect inside{8, 8, kScreen.width - 16, kScreen.height - 16};
+    return inside.contains({box.x, box.y}) && inside.contains({box.right(), box.top()}) &&
+           std::ranges::none_of(
+               Names{"setting_home.png", "MC_Level_Multi.png"},
+               [&](const std::string& button) { return map.get(button).box.intersects(box); });
+}
+
+TEST(LevelMap, EveryIconOpensItsPhaseAndTheWayBackShowsThatIconAndTheNext)
 {
     const Names phases{"Phase1_ToothBrush_View", "Phase2_BathRoom_View", "Phase3_LaunchBox",
                        "Phase4_BusView",         "Phase5_BusInnerView",  "Phase6_BusDriveView",
@@ -125,9 +136,12 @@ TEST(LevelMap, EveryIconOpensItsPhaseAndTheWayBackShowsThatIcon)
         game.openPhase(level);
         EXPECT_EQ(game.state().scene, phases[level - 1]);
         game.tap("Setting_menu.png");
-        const Rect icon = game.waitForScene("LevelScreen").get("Map_" + std::to_string(level) + ".png").box;
-        EXPECT_TRUE(kScreen.contains({icon.x + 1, icon.y + 1}) &&
-                    kScreen.contains({icon.right() - 1, icon.top() - 1}));
+        EXPECT_TRUE(standsClear(game.waitForScene("LevelScreen"), "Map_" + std::to_string(level) + ".png"));
+        if (level == std::ssize(phases))
+            break;
+        // Where the two do not fit on one screen, the view goes on to the next icon by itself.
+        game.step(3);
+        EXPECT_TRUE(standsClear(game.state(), "Map_" + std::to_string(level + 1) + ".png"));
     }
 }
 

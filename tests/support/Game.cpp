@@ -57,7 +57,13 @@ namespace {
 
 State stateFrom(const json& answer)
 {
-    State state{answer["time"], answer["scene"], {}, answer["sounds"], answer["host"], answer["missing"]};
+    State state{answer["time"],
+                answer["scene"],
+                {},
+                answer["sounds"],
+                answer["host"],
+                answer["missing"],
+                answer.value("playing", Names{})};
     for (const json& node : answer["nodes"]) {
         const std::array<float, 4> edges = node["box"];
         state.nodes.push_back({node["name"],

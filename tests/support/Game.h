@@ -32,6 +32,7 @@ struct State {
     Names sounds; // these three since the start, in order
     Names host;
     Names missing;
+    Names playing; // the effects still being heard now, as the probe tells
 
     // Everything of that name, on the screen or off it, in drawing order.
     std::vector<Thing> all(const std::string& name) const;

@@ -28,6 +28,7 @@ public:
     bool callStatic(const engine::HostCall& call) override;
     void showMessageBox(const std::string& title, const std::string& message) override;
     bool hasSpeaker() override { return false; }
+    bool timesSounds() override { return true; }
     void soundStarted(const std::string& file) override { sounds.push_back(file); }
     void assetMissing(const std::string& name) override { missing.push_back(name); }
 

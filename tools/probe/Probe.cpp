@@ -93,6 +93,8 @@ json Probe::execute(const std::string& command, std::istringstream& words)
     const double taken = millisecondsOf([&] { answer = Driver::execute(command, words); });
     if (command == "down" || command == "up" || command == "back")
         inputMs_ += taken;
+    if (command == "state") // beside what the driver tells, what is still being heard
+        answer["playing"] = audio().playingEffects();
     return answer;
 }
 

@@ -56,6 +56,6 @@ SKELETONS = {
     # The title screen. It puts the near skater's shadow 180 above his origin, and never shows "cat".
     "Sket_back": _skeleton(views.skater, PUPILS[1] + " skater", SKATING, size=.54, density=1.2),
     "Sket_Bord": _skeleton(views.skater, PUPILS[2] + " skater", SKATING, size=1.1, density=.9, ground=164),
-    "Main_Cat_4_Stand": _skeleton(views.mother, "mother girl flower", WATCHING, .84, 1.2),
+    "Main_Cat_4_Stand": _skeleton(views.title_pupil, PUPILS[4], WATCHING, .84, 1.2, lift=96),
     "cat": _skeleton(views.pupil_front, PUPILS[5], UNSEEN, density=.3),
 }

@@ -100,7 +100,8 @@ def _slump(act, *keys):
     for time, depth in keys:
         act.look((time, 0, -depth)).ears((time, 20 * depth)).rotate("tail", (time, -32 * depth))
         act.rotate("tail_tip", (time, -10 * depth)).translate("chest", (time, 0, -4 * depth))
-        act.arms((time, 22 - 8 * depth, -14 - 6 * depth))
+        if not act.cat.holding:  # a sad cat still keeps hold of what he holds up
+            act.arms((time, 22 - 8 * depth, -14 - 6 * depth))
     return act
 
 
@@ -184,7 +185,7 @@ def walk_facing(cat):
     return act.sway("forearm_L", 14).sway("forearm_R", 14)
 
 
-# The teacher and the mother
+# The teacher, and Mini on the title screen
 
 _PRESENTING = (38, 86)
 

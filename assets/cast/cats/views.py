@@ -216,11 +216,12 @@ def grown_front(cat, turn=0, guitar=False):
     return cat
 
 
-def mother(cat):
-    """The title screen puts her origin and her shadow below its edge, so she stands higher, on a shadow of her own."""
-    with cat.moved(0, -86):
+def title_pupil(cat, lift):
+    """The title screen puts her origin and her shadow below its edge, so she stands `lift` higher, on a shadow of
+    her own."""
+    with cat.moved(0, -lift):
         cat.part("shadow", "root", "ground-shadow")
-        return grown_front(cat, turn=6)
+        return pupil_front(cat)
 
 
 def grown_side(cat):
