@@ -19,16 +19,17 @@ BusInterior::BusInterior(Node* parent, const BusInteriorSettings& settings)
     addPicture("sit2", {122, 236});
     addBag({-338, 306});
     addBag({-33, 314});
-    HideSlot(addPupil(2, {166, 188}, 1), "front_glas");
-    HideSlot(addPupil(5, {-109, 91}, 1.1F), "glasses");
+    const auto seat = [&](int cat) { return settings.seating.pupils.at(cat - 1); };
+    HideSlot(addPupil(2, seat(2), 1), "front_glas");
+    HideSlot(addPupil(5, seat(5), 1.1F), "glasses");
 
     addPicture("sit", {100, 239});
-    addTeacher(settings.teacherPlays);
+    addTeacher(settings.teacherPlays, settings.seating.teacher);
     addBag({656, 390});
     addBag({340, 289});
-    addPupil(4, {557, 169}, 1.1F);
-    HideSlot(addPupil(3, {239, 68}, 1.1F), "glasses");
-    addPupil(1, {-416, 81}, 1);
+    addPupil(4, seat(4), 1.1F);
+    HideSlot(addPupil(3, seat(3), 1.1F), "glasses");
+    addPupil(1, seat(1), 1);
 
     layer->run(forever(moveBy(0.2F, fit(0, -2)), moveBy(0.2F, fit(0, 2))), kBobTag);
     layer->setScaleX(settings.scaleX);
@@ -53,9 +54,9 @@ SkeletonNode* BusInterior::addPupil(int cat, Vec2 position, float scale)
     return pupil;
 }
 
-void BusInterior::addTeacher(const Chain& plays)
+void BusInterior::addTeacher(const Chain& plays, Vec2 position)
 {
-    teacher = createSkeleton(layer, "Teacher_Cross", fit(900, 100), 1, 1);
+    teacher = createSkeleton(layer, "Teacher_Cross", fit(position), 1, 1);
     teacher->setScale(fit(-0.85F, 0.85F));
     playChain(teacher, plays, Last::Loops);
     addShadow(teacher, "shadow.png", {-5, 25}, {1.1F, 1.1F});

@@ -4,9 +4,16 @@
 
 #include <array>
 
+// Where the pupils sit, by the numbers in their skeleton names, and where the teacher stands.
+struct BusSeating {
+    std::array<Vec2, 5> pupils{{{-416, 81}, {166, 188}, {239, 68}, {557, 169}, {-109, 91}}};
+    Vec2 teacher{900, 100};
+};
+
 struct BusInteriorSettings {
     float scaleX = 1;
     Chain teacherPlays; // the last one loops
+    BusSeating seating = {};
 };
 
 // The inside of the bus with the teacher and the five pupils, bumping along the road. Its layer belongs to
@@ -27,7 +34,7 @@ private:
     void addPicture(const std::string& what, Vec2 position) const;
     void addBag(Vec2 position) const;
     SkeletonNode* addPupil(int cat, Vec2 position, float scale);
-    void addTeacher(const Chain& plays);
+    void addTeacher(const Chain& plays, Vec2 position);
 
     std::array<SkeletonNode*, 5> pupils_{};
 };

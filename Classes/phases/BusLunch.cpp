@@ -27,23 +27,24 @@ struct Meal {
 };
 
 // Boxes A, B and C. An opened lid goes under its box, as a tray on the pupil's lap, rather than off to one
-// side in the air.
+// side in the air. Box A is on Mini's lap and box B on Pinki's, and each goes where she sits (see
+// kLunchSeating), as do the mouths they feed.
 constexpr Meal kMeals[] = {
     {.box = "BusinnerView_box2.png",
      .lid = "BusinnerView_cap2.png",
-     .position = {592, 329},
-     .openLid = {600, 287},
-     .portions = {{{5, {590, 345}, 0.5F, 3}, {8, {605, 339}, 0.5F, 2}}},
+     .position = {495, 329},
+     .openLid = {503, 287},
+     .portions = {{{5, {493, 345}, 0.5F, 3}, {8, {508, 339}, 0.5F, 2}}},
      .eater = 3,
-     .mouth = {230, 380},
+     .mouth = {201, 380},
      .cheer = "YIPPIE THAT'S INTERESTING .mp3"},
     {.box = "BusinnerView_box5.png",
      .lid = "BusinnerView_cap5.png",
-     .position = {270, 219},
-     .openLid = {278, 177},
-     .portions = {{{6, {265, 233}, 0.9F, 4}, {7, {285, 230}, 0.8F, 5}}},
+     .position = {241, 219},
+     .openLid = {249, 177},
+     .portions = {{{6, {236, 233}, 0.9F, 4}, {7, {256, 230}, 0.8F, 5}}},
      .eater = 4,
-     .mouth = {535, 470},
+     .mouth = {438, 470},
      .cheer = "WOW DELICIOUS .mp3"},
     {.box = "Ph8_Lunch_Box5.png",
      .lid = "Ph8_Lunch_Box_Cap5.png",
@@ -69,7 +70,7 @@ void interrupt(SkeletonNode* pupil, const std::string& animation)
 BusLunch::BusLunch(const BusInterior& interior, Sparkle sparkle)
     : interior_(interior), sparkle_(std::move(sparkle))
 {
-    createSprite(interior.layer, "BusinnerView_box3.png", fit(-380, 250)); // Mike's stays shut
+    createSprite(interior.layer, "BusinnerView_box3.png", fit(1336, 250)); // Mike's stays shut
     for (const Letter letter : {A, B, C})
         addBox(letter);
 }

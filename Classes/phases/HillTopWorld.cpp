@@ -72,10 +72,23 @@ void HillTopWorld::addSky()
     // The sun is only seen when the camera is right out over the panorama, where the world is shown at less
     // than a sixth of its size. At this size it reads there as well as the sky's sun does elsewhere, and this
     // little higher its glow stays clear of every close view.
-    SkeletonNode* sun = createSkeleton(this, "Sun", fit(5200, 4780), fitScale(3));
+    sun = createSkeleton(this, "Sun", fit(5200, 4780), fitScale(3));
+    sun->setOpacity(0);
     sun->setTimeScale(1.2F);
     sun->setAnimation(kTrack, "idle", true);
     createParticles(this, "Cloud_Particle1.plist", fit(10000, 2860))->setScale(fit(10, 10));
+}
+
+void HillTopWorld::showSun()
+{
+    sun->stopAllActions();
+    sun->run(fadeTo(0.5F, 255));
+}
+
+void HillTopWorld::hideSun(float seconds)
+{
+    sun->stopAllActions();
+    sun->run(fadeTo(seconds, 0));
 }
 
 void HillTopWorld::addClouds()

@@ -10,9 +10,15 @@ public:
 
     // The lookout's railing and the picnic tables; added after the bus, which stands behind them.
     void addProps();
+    // The sun comes out once the camera has drawn right back over the panorama, so that it is never seen cut
+    // by the top of the screen as the camera goes out or comes back in.
+    void showSun();
+    void hideSun(float seconds);
 
 private:
     void addSky();
     void addClouds();
     void addGround();
+
+    SkeletonNode* sun = nullptr;
 };

@@ -169,11 +169,17 @@ void ParkedBus::PassengerGetOutSide()
     bus.bodyLayer->run(sequence(delay(2), SoundAction::create("Foot steps.mp3", 4)));
 }
 
+// She comes down the stair inside the doorway, where the pupils will come down after her, hops off it onto
+// the grass and walks round to the front, growing as she comes nearer: she never slides over the bus's side
+// or its lettering, and never changes size at a stroke.
 void ParkedBus::teacherHopsOut() const
 {
-    bus.teacher->run(sequence(delay(0.5F), moveBy(0, fit(20, 0)), ZorderChange::create(10),
-                              spawn(moveBy(1, fit(0, -100)), jumpBy(1, {}, 10, 3)),
-                              jumpTo(0.2F, fit(387, 40), 50, 1), scaleTo(0, fit(0.4F, 0.4F))));
+    constexpr float kHop = 0.5F;
+    bus.teacher->run(sequence(delay(0.5F), moveBy(0, fit(28, 0)), ZorderChange::create(10),
+                              spawn(moveBy(0.8F, fit(0, -40)), jumpBy(0.8F, {}, 10, 2)),
+                              scaleTo(0, fit(0.2F, 0.2F)), // facing out, as she will on the grass
+                              spawn(jumpTo(kHop, fit(600, 150), 40, 1), scaleTo(kHop, fit(0.3F, 0.3F))),
+                              spawn(jumpTo(kHop, fit(387, 40), 25, 1), scaleTo(kHop, fit(0.4F, 0.4F)))));
 }
 
 void ParkedBus::walkToDoor(int kitten)

@@ -5,17 +5,23 @@ namespace {
 constexpr const char* kAmbience = "Bus Inside sound.mp3";
 const Chain kAnnouncement{"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"};
 
+// The class is seated so that the camera can rest on two views that cut no one: Mike in the front seat by
+// the door, beside the teacher, where she welcomes the class and speaks at the end; and the other four with
+// their lunch boxes. Pinki and Mini sit a little further back on their benches than elsewhere, and the
+// teacher a little nearer the door, so that each view holds them whole.
+const BusSeating kLunchSeating{.pupils = {{{1300, 81}, {166, 188}, {210, 68}, {460, 169}, {-109, 91}}},
+                               .teacher = {950, 100}};
+
 // Where the interior is while the teacher speaks, at the start and at the end, and where it is while the
-// pupils eat. At the first the whole of her is in view; at the second she is wholly out of it, by the door,
-// rather than cut by the screen's edge.
+// pupils eat.
 Vec2 facingTheTeacher()
 {
-    return fit(-120, 0);
+    return fit(-845, 0);
 }
 
 Vec2 atTheLunch()
 {
-    return fit(352, 0);
+    return fit(435, 0);
 }
 
 // Makes up for the narrowing of the scene.
@@ -28,7 +34,7 @@ float widened()
 
 Phase5_BusInnerView::Phase5_BusInnerView()
     : PhaseFrame(5), landscape(this, {.step = -15, .scaleX = widened()}),
-      interior(this, {.scaleX = widened(), .teacherPlays = {"Idle_Eb"}}),
+      interior(this, {.scaleX = widened(), .teacherPlays = {"Idle_Eb"}, .seating = kLunchSeating}),
       lunch(interior, [this](Vec2 position, float wait) { sparkle(position, wait); })
 {
     interior.layer->setPosition(facingTheTeacher());
@@ -62,13 +68,12 @@ void Phase5_BusInnerView::StartLunch()
     scheduleOnce(&Phase5_BusInnerView::kidSpeak, 4);
 }
 
-// A look towards the back of the bus, and then forward to the teacher.
+// A look forward to the teacher and Mike, when the time for a look back down the bus is over: from where the
+// pupils eat there is no further view back that would cut no one.
 void Phase5_BusInnerView::playFinale()
 {
-    const Vec2 offset{I5_Width, 0};
     restoreFullHeight(1.5F);
-    interior.layer->run(
-        sequence(delay(2.5F), moveBy(2, fit(150, 0) - offset), delay(1), moveTo(4, facingTheTeacher())));
+    interior.layer->run(sequence(delay(5.5F), moveTo(4, facingTheTeacher())));
     scheduleOnce(&Phase5_BusInnerView::EndLunch, 8);
 }
 

@@ -145,14 +145,17 @@ void phase7_PicnicView::AllCharacterMoveRightSide()
 void phase7_PicnicView::FullViewZoomIn(float seconds, float wait)
 {
     TouchOff();
-    worldLayer->run(
-        sequence(delay(wait), spawn(scaleTo(seconds, Vec2{0.15F, 0.155F}), moveTo(seconds, fit(-298, -65)))));
+    worldLayer->run(sequence(delay(wait),
+                             spawn(scaleTo(seconds, Vec2{0.15F, 0.155F}), moveTo(seconds, fit(-298, -65))),
+                             call([this] { worldLayer->showSun(); })));
 }
 
 void phase7_PicnicView::FullViewZoomOut(float seconds, float wait)
 {
-    worldLayer->run(sequence(delay(wait), spawn(scaleTo(seconds, 1), moveTo(seconds, fit(-4835, -3562))),
-                             call([this] { TouchOn(); })));
+    constexpr float kSunSetting = 0.25F; // the sun has gone before the camera moves
+    worldLayer->run(sequence(
+        delay(wait - kSunSetting), call([this] { worldLayer->hideSun(kSunSetting); }), delay(kSunSetting),
+        spawn(scaleTo(seconds, 1), moveTo(seconds, fit(-4835, -3562))), call([this] { TouchOn(); })));
 }
 
 void phase7_PicnicView::CharacterSideAnimation3(int kitten)

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+
 using testing::IsEmpty;
 
 namespace {
@@ -189,6 +194,42 @@ TEST_F(Phase5, TheTeacherIsNeverCutByTheEdgeOfTheScreen)
     playPhase5(game);
     game.step(8); // the look back down the bus and forward again
     EXPECT_TRUE(inView(teacher())) << "at the end, " << teacher().x << " to " << teacher().right();
+}
+
+// Wherever the camera rests, on the teacher or on the lunch, each pupil is whole and clear of the buttons, or
+// wholly out of sight; and each is seen whole at one of them.
+TEST_F(Phase5, TheCameraRestsOnlyWherePupilsAreWholeAndClearOfTheButtons)
+{
+    const Names pupils = {"Cat_1_Sitting", "Cat_2_Sitting", kPinki, kMini, kSweety};
+    std::set<std::string> seenWhole;
+    std::string firstFault;
+    std::optional<float> wallWas;
+    game.openPhase(5);
+    game.atMoments(0.1, [&](Game& watched) {
+        const State now = watched.state();
+        const float wall = now.all("Phase5_innerView_bus_iner_view.png").at(0).box.x;
+        const bool resting = wallWas && std::abs(*wallWas - wall) < 0.01F; // the bob is up and down only
+        wallWas = wall;
+        for (const std::string& pupil : pupils) {
+            const Rect box = now.all(pupil).at(0).box;
+            if (!resting || !box.intersects(kScreen))
+                continue;
+            std::string fault = box.united(kScreen) == kScreen ? "" : "cut by the edge";
+            for (const std::string& button : {kHome, kNext})
+                if (const auto seen = now.seen(button); seen && box.intersects(seen->box))
+                    fault = "under " + button;
+            if (fault.empty())
+                seenWhole.insert(pupil);
+            else if (firstFault.empty())
+                firstFault =
+                    (std::ostringstream() << pupil << " " << fault << " at " << now.time << " s").str();
+        }
+    });
+    playPhase5(game);
+    game.step(12); // past the look forward to the teacher at the end
+    game.stopMoments();
+    EXPECT_EQ(firstFault, "");
+    EXPECT_EQ(seenWhole, std::set<std::string>(pupils.begin(), pupils.end()));
 }
 
 TEST_F(Phase5, PlaysWithoutTheLayoutOffset)

@@ -243,6 +243,25 @@ TEST_F(Phase7, TheBusSideHidesTheTeacherUntilSheStepsOutOfTheDoor)
     EXPECT_LT(teacher.box.y, game.state().get("School_Bus_Front.png").box.y) << "on the grass";
 }
 
+// From her seat to the grass she grows to twice her size in the bus, but a little at a time.
+TEST_F(Phase7, TheTeacherGrowsSmoothlyAsSheGetsOff)
+{
+    game.openPhase(7);
+    game.waitForSound("Door open-close.mp3");
+    Rect before = game.state().get("Teacher_Cross").box;
+    const float seated = before.height;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        game.step(kFrame);
+        const Rect now = game.state().get("Teacher_Cross").box;
+        for (const auto& [was, is] : {std::pair{before.width, now.width}, {before.height, now.height}}) {
+            ASSERT_LT(is, 1.1F * was) << "frame " << frame;
+            ASSERT_GT(is, was / 1.1F) << "frame " << frame;
+        }
+        before = now;
+    }
+    EXPECT_GT(before.height, 1.8F * seated) << "grown on the grass";
+}
+
 TEST_F(Phase7, OnlyTheKittenUnderTheHandShoutsAndOnlyOnce)
 {
     sendOffLineUp();
@@ -277,13 +296,19 @@ TEST_F(Phase7, TheSunShinesOverThePanoramaAndKeepsOutOfTheCloseViews)
         game.waitToSee(kHand);
         tapKitten(kitten);
     }
-    const State panorama =
-        game.waitUntil("the panorama", [](const State& now) { return zoomIs(now, 0.155F); });
-    const Rect sun = panorama.get("Sun").box;
-    EXPECT_EQ(sun.united(kScreen), kScreen);
-    EXPECT_GT(sun.height, 100); // big enough for its face to be read
-    const State closeUp = game.waitUntil("the close view", [](const State& now) { return zoomIs(now, 1); });
-    EXPECT_FALSE(closeUp.seen("Sun"));
+    // Whenever it can be seen, on the way out, over the panorama and on the way back, it is seen whole.
+    bool shone = false;
+    while (!zoomIs(game.state(), 1) || !shone) {
+        const State now = game.state();
+        if (const auto sun = now.seen("Sun")) {
+            shone = true;
+            ASSERT_EQ(sun->box.united(kScreen), kScreen) << now.time << " at " << zoom(now);
+            EXPECT_GT(sun->box.height, 100); // big enough for its face to be read
+        }
+        ASSERT_LT(now.time, 120) << "the camera does not come back";
+        game.step(kFrame);
+    }
+    EXPECT_FALSE(game.state().seen("Sun"));
 }
 
 TEST_F(Phase7, CloudsKeepAboveTheBus)

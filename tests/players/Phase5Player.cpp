@@ -19,11 +19,15 @@ constexpr Meal kMeals[] = {
 // Trying a step too early or twice does no harm, so this keeps trying them all.
 void playPhase5(Game& game)
 {
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 60; ++round) {
         for (const Meal& meal : kMeals) {
             const State now = game.state();
             if (now.seen("setting_next.png"))
                 return;
+            if (!now.seen(meal.box) || !now.seen(meal.eater)) { // the camera is on the teacher
+                game.step(1);
+                break;
+            }
             const Thing box = now.get(meal.box);
             if ((now.get(meal.lid).centre() - box.centre()).length() < 2) // an open lid lies under the box
                 game.tap(box.centre());
