@@ -5,18 +5,19 @@ namespace {
 constexpr const char* kAmbience = "Bus Inside sound.mp3";
 const Chain kAnnouncement{"Announce_Step_1", "Announce_Step_2", "Announce_Step_3", "Idle_Eb"};
 
-// The class is seated so that the camera can rest on two views that cut no one: Mike in the front seat by
-// the door, beside the teacher, where she welcomes the class and speaks at the end; and the other four with
-// their lunch boxes. Pinki and Mini sit a little further back on their benches than elsewhere, and the
-// teacher a little nearer the door, so that each view holds them whole.
-const BusSeating kLunchSeating{.pupils = {{{1300, 81}, {166, 188}, {210, 68}, {460, 169}, {-109, 91}}},
+// The class is seated so that the camera can rest on two views that cut and hide no one: Mike and Poko on
+// the front bench by the door, beside the teacher, where she welcomes the class and speaks at the end; and
+// Sweety, Pinki and Mini with their lunch boxes. Poko sits there rather than in the row behind them, where
+// they would hide all of him but his head. Pinki and Mini sit a little further back on their benches than
+// elsewhere, and the teacher a little nearer the door, so that each view holds them whole.
+const BusSeating kLunchSeating{.pupils = {{{1300, 81}, {1580, 41}, {210, 68}, {460, 169}, {-109, 91}}},
                                .teacher = {950, 100}};
 
 // Where the interior is while the teacher speaks, at the start and at the end, and where it is while the
 // pupils eat.
 Vec2 facingTheTeacher()
 {
-    return fit(-845, 0);
+    return fit(-865, 0);
 }
 
 Vec2 atTheLunch()

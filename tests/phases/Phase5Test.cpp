@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,6 +29,21 @@ const std::string kHome = "Setting_menu.png";
 const std::string kNext = "setting_next.png";
 const std::string kEating = "eating.mp3";
 const std::string kPickUp = "put sound.mp3";
+
+// How much of `box` lies under any of `covers`, from 0 to 1, sampled on a grid.
+float shareCovered(const Rect& box, const std::vector<Rect>& covers)
+{
+    constexpr int kSteps = 24;
+    int covered = 0;
+    for (int column = 0; column < kSteps; ++column)
+        for (int row = 0; row < kSteps; ++row) {
+            const Vec2 point{box.x + box.width * (column + 0.5F) / kSteps,
+                             box.y + box.height * (row + 0.5F) / kSteps};
+            covered +=
+                std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(point); }) ? 1 : 0;
+        }
+    return static_cast<float>(covered) / (kSteps * kSteps);
+}
 
 class Phase5 : public testing::Test {
 protected:
@@ -197,7 +214,7 @@ TEST_F(Phase5, TheTeacherIsNeverCutByTheEdgeOfTheScreen)
 }
 
 // Wherever the camera rests, on the teacher or on the lunch, each pupil is whole and clear of the buttons, or
-// wholly out of sight; and each is seen whole at one of them.
+// wholly out of sight; and each is seen whole at one of them, not mostly behind the pupils drawn in front.
 TEST_F(Phase5, TheCameraRestsOnlyWherePupilsAreWholeAndClearOfTheButtons)
 {
     const Names pupils = {"Cat_1_Sitting", "Cat_2_Sitting", kPinki, kMini, kSweety};
@@ -210,19 +227,27 @@ TEST_F(Phase5, TheCameraRestsOnlyWherePupilsAreWholeAndClearOfTheButtons)
         const float wall = now.all("Phase5_innerView_bus_iner_view.png").at(0).box.x;
         const bool resting = wallWas && std::abs(*wallWas - wall) < 0.01F; // the bob is up and down only
         wallWas = wall;
-        for (const std::string& pupil : pupils) {
-            const Rect box = now.all(pupil).at(0).box;
+        std::vector<Thing> drawn; // the pupils, from back to front
+        std::ranges::copy_if(now.nodes, std::back_inserter(drawn),
+                             [&](const Thing& thing) { return std::ranges::count(pupils, thing.name) > 0; });
+        for (auto pupil = drawn.begin(); pupil != drawn.end(); ++pupil) {
+            const Rect box = pupil->box;
             if (!resting || !box.intersects(kScreen))
                 continue;
             std::string fault = box.united(kScreen) == kScreen ? "" : "cut by the edge";
             for (const std::string& button : {kHome, kNext})
                 if (const auto seen = now.seen(button); seen && box.intersects(seen->box))
                     fault = "under " + button;
-            if (fault.empty())
-                seenWhole.insert(pupil);
-            else if (firstFault.empty())
+            std::vector<Rect> inFront;
+            std::transform(std::next(pupil), drawn.end(), std::back_inserter(inFront),
+                           [](const Thing& thing) { return thing.box; });
+            if (fault.empty() && shareCovered(box, inFront) <= 0.5F)
+                seenWhole.insert(pupil->name);
+            else if (!fault.empty() && firstFault.empty())
                 firstFault =
-                    (std::ostringstream() << pupil << " " << fault << " at " << now.time << " s").str();
+                    (std::ostringstream() << pupil->name << " " << fault << " at " << now.time << " s "
+                                          << box.x << "," << box.y << "," << box.right() << "," << box.top())
+                        .str();
         }
     });
     playPhase5(game);
