@@ -510,12 +510,16 @@ void Renderer::record(int width, int height, Size design, const std::function<vo
     makeLevels(frame_);
 }
 
+// The kept picture is copied to the host whole, so the whole of it is shown.
 std::vector<PixelBox> Renderer::drawFrame(const Surface& surface, Size design,
                                           const std::function<void()>& paint)
 {
-    const int width = surface.width;
-    const int height = surface.height;
-    const std::vector<PixelBox> all{{0, 0, width, height}};
+    drawChanges(surface.width, surface.height, design, paint);
+    return {{0, 0, surface.width, surface.height}};
+}
+
+void Renderer::drawChanges(int width, int height, Size design, const std::function<void()>& paint)
+{
     record(width, height, design, paint);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -525,7 +529,7 @@ std::vector<PixelBox> Renderer::drawFrame(const Surface& surface, Size design,
         drawInOrder(frame_);
         shown_.clear();
         shownAges_.clear();
-        return all;
+        return;
     }
 
     // How many frames each quad has been drawn as it is now.
@@ -594,7 +598,6 @@ std::vector<PixelBox> Renderer::drawFrame(const Surface& surface, Size design,
     drawInOrder(onTopOfIt);
     std::swap(shown_, frame_);
     shownAges_ = std::move(ages);
-    return all;
 }
 
 void Renderer::drawStraight(const Area& whole, int framebuffer)

@@ -153,6 +153,7 @@ private:
     // Where the kept picture, showing `kept_.quads`, must be redrawn to show `now`: wherever a quad on either
     // side is left without a pair, unless opaque quads above it hide it there.
     void addChanges(Damage& damage, std::span<const Quad> now, std::span<const std::size_t> hiddenNow) const;
+    void drawChanges(int width, int height, Size design, const std::function<void()>& paint);
     void createProgram();
     // Writes the frame down as quads, with the levels they are drawn from made.
     void record(int width, int height, Size design, const std::function<void()>& paint);
