@@ -3,16 +3,68 @@
 #include "Classes/phases/RoadsideScenery.h"
 #include "Classes/screens/SkyLayer.h"
 
+#include <algorithm>
+#include <span>
+#include <type_traits>
+#include <vector>
+
 namespace {
 
 constexpr Vec2 kKnobRest{958, 128};
 // Where the hand's centre goes for its fingertip to rest on the knob.
 constexpr Vec2 kHandFromKnob{42, -60};
 constexpr float kEndOfRoadX = -100;
-// Parked at the top of the hill, low enough to be cut by the right edge alone and to stand on the road. The
-// first leg of the way down is the shorter for it, so the bus comes down to the same place.
-constexpr Vec2 kOnTheHillTop{700, 200};
-constexpr Vec2 kFirstLeg{-300, -100};
+// The way down from the top of the hill, where the bus stands at (700, 300) tilted by -27.5 degrees, in legs
+// that move it, tilt it level, lift the far wheel behind the body and scroll the road on.
+template <class By>
+struct Leg {
+    float seconds;
+    By by;
+};
+constexpr Vec2 kOnTheHillTop{700, 300};
+constexpr float kTiltOnTheHillTop = -27.5F;
+constexpr Leg<Vec2> kMoves[] = {{2, {-300, -200}}, {2, {-300, -100}}, {2, {-200, -45}}};
+constexpr Leg<float> kTilts[] = {{2, 6.5F}, {1.5F, 10.5F}, {2, 10.5F}, {2, 0}};
+constexpr Leg<Vec2> kFarWheelLifts[] = {{3, {0, 10}}, {1, {0, 20}}, {1, {0, -30}}};
+constexpr Leg<Vec2> kRoadFollows[] = {{4, {}}, {2, {100, 0}}};
+// The top of the hill lies beyond the right edge, and so would most of a bus parked there: the scene opens
+// with this much of the way down behind it, so that the bus rests whole on the foot of the hill, on the road,
+// until the child drives it.
+constexpr float kAlreadyComeDown = 3;
+
+// How far the legs have come after `seconds`.
+template <class By>
+By comeBy(std::span<const Leg<By>> legs, float seconds)
+{
+    By sum{};
+    for (const Leg<By>& leg : legs) {
+        sum = sum + leg.by * std::clamp(seconds / leg.seconds, 0.0F, 1.0F);
+        seconds -= leg.seconds;
+    }
+    return sum;
+}
+
+// The rest of the legs after `seconds`, as actions in sequence.
+template <class By>
+Action* legsLeft(std::span<const Leg<By>> legs, float seconds)
+{
+    std::vector<Action*> steps;
+    for (const Leg<By>& leg : legs) {
+        const float left = leg.seconds - seconds;
+        seconds = std::max(0.0F, -left);
+        if (left <= 0)
+            continue;
+        const By by = leg.by * (left / leg.seconds);
+        if (by == By{})
+            steps.push_back(delay(left));
+        else if constexpr (std::is_same_v<By, float>)
+            steps.push_back(rotateBy(left, by));
+        else
+            steps.push_back(moveBy(left, fit(by)));
+    }
+    return sequence(steps);
+}
+
 // On the far verge, where the joystick does not hide him as he scrolls by, and where the road's end brings
 // him to a stop beside the bus.
 constexpr Vec2 kMonkeyAcrossTheRoad{880, 296};
@@ -42,7 +94,8 @@ Phase9_BusReturnView::Phase9_BusReturnView() : PhaseFrame(9)
     road->setPosition(fit(-2650, 0) + layoutOffset());
     animals.CreateAnimal(road);
     animals.moveMonkeyTo(kMonkeyAcrossTheRoad);
-    bus.emplace(this, BusSettings{.position = fit(kOnTheHillTop), .facesLeft = true});
+    const Vec2 start = kOnTheHillTop + comeBy<Vec2>(kMoves, kAlreadyComeDown);
+    bus.emplace(this, BusSettings{.position = fit(start), .facesLeft = true});
     addJoystick();
 
     schedule(&Phase9_BusReturnView::IdelAnimation, 2);
@@ -106,13 +159,14 @@ void Phase9_BusReturnView::fingerUp(const Touch& touch)
 void Phase9_BusReturnView::SlopComplete()
 {
     for (Layer* layer : bus->layers()) {
-        layer->setRotation(-27.5F);
-        layer->run(
-            sequence(moveBy(2, fit(kFirstLeg)), moveBy(2, fit(-300, -100)), moveBy(2, fit(-200, -45))));
-        layer->run(sequence(rotateBy(2, 6.5F), rotateBy(1.5F, 10.5F), rotateBy(2, 10.5F), delay(2)));
+        layer->setRotation(kTiltOnTheHillTop + comeBy<float>(kTilts, kAlreadyComeDown));
+        layer->run(legsLeft<Vec2>(kMoves, kAlreadyComeDown));
+        layer->run(legsLeft<float>(kTilts, kAlreadyComeDown));
     }
-    bus->wheels[0]->run(sequence(moveBy(3, fit(0, 10)), moveBy(1, fit(0, 20)), moveBy(1, fit(0, -30))));
-    road->run(sequence(delay(4), moveBy(2, fit(100, 0))));
+    Node* farWheel = bus->wheels[0];
+    farWheel->setPosition(farWheel->position() + fit(comeBy<Vec2>(kFarWheelLifts, kAlreadyComeDown)));
+    farWheel->run(legsLeft<Vec2>(kFarWheelLifts, kAlreadyComeDown));
+    road->run(legsLeft<Vec2>(kRoadFollows, kAlreadyComeDown));
 }
 
 void Phase9_BusReturnView::BusEntry()

@@ -213,6 +213,23 @@ TEST_P(WholeDrive, BackDown)
     EXPECT_THAT(game.sound().loops, Not(Contains(kEngine)));
 }
 
+// Before the child drives, the bus waits on the road at the foot of the hill, whole and clear of the buttons.
+TEST_P(WholeDrive, TheBusWaitsWholeOnTheScreen)
+{
+    open(9);
+    game.step(2);
+    const State waiting = game.state();
+    std::optional<Rect> bus;
+    for (const Thing& part : waiting.nodes) {
+        if (part.name.starts_with("School_Bus"))
+            bus = bus ? bus->united(part.box) : part.box;
+    }
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(kScreen.united(*bus), kScreen)
+        << bus->x << ", " << bus->y << ", " << bus->right() << ", " << bus->top();
+    EXPECT_FALSE(bus->intersects(waiting.get("Setting_menu.png").box));
+}
+
 // Small children rest their other hand on the screen, on the road or on the stick itself.
 class ASecondFinger : public testing::TestWithParam<int> {};
 
@@ -413,10 +430,11 @@ TEST(Phase9, TheBusWaitsOnTheSlopeWheneverTheStickIsLetGo)
         EXPECT_EQ(busPlace(game), waiting);
         EXPECT_EQ(roadX(game), road);
 
+        // Three short pushes: from the foot of the hill the bus has 2 s left to roll.
         const Vec2 forward = pushStick(game);
-        game.step(1.8);
+        game.step(0.6);
         game.up(forward);
-        EXPECT_LT(busPlace(game).x, waiting.x - 100);
+        EXPECT_LT(busPlace(game).x, waiting.x - 40);
     }
     playPhase9(game);
 
