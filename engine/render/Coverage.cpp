@@ -1,129 +1,137 @@
 #include "engine/render/Coverage.h"
 
-#include "engine/base/Assets.h"
+#include <tuple>
 
 namespace engine {
 namespace {
 
-// Rows of texels in a band of the index. An atlas page holds some dozens of regions, a few hundred texels
-// high, each cut into some tens of rectangles.
-constexpr int kBandRows = 64;
-constexpr std::string_view kMagic = "SHP1";
+constexpr int kCell = 32;
+// The squares a blended cell is taken apart into, when its picture is drawn large.
+constexpr int kFineCell = 8;
+// Filtering reaches this far into a cell's neighbours, so they have a say in what it is.
+constexpr int kReach = 4;
+// Below this many cells, changing the blending costs more than it saves.
+constexpr int kFewestOpaqueCells = 24;
 
-// Reads little-endian numbers off the front of the bytes.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+enum class Kind { Clear, Opaque, Mixed };
 
-    unsigned number(std::size_t size)
-    {
-        if (bytes_.size() < size)
-            throw AssetError("the shapes end too soon");
-        unsigned value = 0;
-        for (std::size_t at = size; at-- > 0;)
-            value = value << 8U | static_cast<unsigned char>(bytes_[at]);
-        bytes_.remove_prefix(size);
-        return value;
-    }
-    bool done() const { return bytes_.empty(); }
-
-private:
-    std::string_view bytes_;
-};
-
-Rect overlap(const Rect& one, const Rect& other)
+// Adds a run of cells, as part of the rectangle right above it if that is exactly as wide.
+void addRun(std::vector<Rect>& rects, const Rect& run)
 {
-    const float left = std::max(one.x, other.x);
-    const float bottom = std::max(one.y, other.y);
-    return {left, bottom, std::min(one.right(), other.right()) - left,
-            std::min(one.top(), other.top()) - bottom};
-}
-
-int bandOf(float row)
-{
-    return std::max(static_cast<int>(row) / kBandRows, 0);
+    const auto above = std::ranges::find_if(rects, [&](const Rect& rect) {
+        return rect.x == run.x && rect.width == run.width && rect.top() == run.y;
+    });
+    if (above == rects.end())
+        rects.push_back(run);
+    else
+        above->height += run.height;
 }
 
 } // namespace
 
-Coverage::Coverage(std::vector<Level> levels) : levels_(std::move(levels))
+CoverageSurvey::CoverageSurvey(int width, int height)
+    : width_(width), height_(height), columns_((width + kCell - 1) / kCell),
+      fineColumns_((width + kFineCell - 1) / kFineCell), cells_(columns_ * ((height + kCell - 1) / kCell)),
+      fineCells_(fineColumns_ * ((height + kFineCell - 1) / kFineCell))
 {
-    index();
 }
 
-Coverage Coverage::parse(std::string_view bytes, Size size)
+// A cell and its reach are made of whole pieces of a row this many pixels long, so each pixel is looked at
+// once.
+void CoverageSurvey::addRow(int y, std::span<const Colour> row)
 {
-    if (!bytes.starts_with(kMagic))
-        throw AssetError("these are not shapes");
-    Reader read(bytes.substr(kMagic.size()));
-    const Size shaped{static_cast<float>(read.number(2)), static_cast<float>(read.number(2))};
-    if (shaped != size)
-        throw AssetError("the shapes are of a picture of another size");
-    std::vector<Level> levels(read.number(1));
-    const Rect whole{0, 0, size.width, size.height};
-    for (Level& level : levels) {
-        const unsigned opaque = read.number(2);
-        const unsigned blended = read.number(2);
-        for (auto [rects, count] : {std::pair{&level.opaque, opaque}, std::pair{&level.blended, blended}}) {
-            rects->reserve(count);
-            for (unsigned index = 0; index < count; ++index) {
-                Rect& rect = rects->emplace_back();
-                for (float* side : {&rect.x, &rect.y, &rect.width, &rect.height})
-                    *side = static_cast<float>(read.number(2));
-                if (rect.empty() || overlap(rect, whole) != rect)
-                    throw AssetError("a shape lies outside the picture");
-            }
-        }
+    std::vector<Cell> pieces((width_ + kReach - 1) / kReach);
+    for (int x = 0; x < width_; ++x) {
+        pieces[x / kReach].any |= row[x].a;
+        pieces[x / kReach].all &= row[x].a;
     }
-    if (!read.done())
-        throw AssetError("the shapes go on past their end");
-    return Coverage(std::move(levels));
-}
-
-void Coverage::index()
-{
-    indices_.resize(levels_.size());
-    for (std::size_t level = 0; level < levels_.size(); ++level) {
-        auto& bands = indices_[level].bands;
-        std::uint32_t number = 0;
-        for (const auto* rects : {&levels_[level].opaque, &levels_[level].blended}) {
-            for (const Rect& rect : *rects) {
-                const int last = bandOf(rect.top() - 1);
-                if (static_cast<int>(bands.size()) <= last)
-                    bands.resize(last + 1);
-                for (int band = bandOf(rect.y); band <= last; ++band)
-                    bands[band].push_back(number);
-                ++number;
+    for (const auto& [side, columns, cells] : {std::tuple{kCell, columns_, std::span(cells_)},
+                                               std::tuple{kFineCell, fineColumns_, std::span(fineCells_)}}) {
+        const int firstRow = std::max(y - kReach, 0) / side;
+        const int lastRow = std::min(y + kReach, height_ - 1) / side;
+        for (int column = 0; column < columns; ++column) {
+            Cell seen;
+            const auto end = static_cast<int>(
+                std::min<std::size_t>(((column + 1) * side + kReach) / kReach, pieces.size()));
+            for (int piece = std::max(column * side - kReach, 0) / kReach; piece < end; ++piece) {
+                seen.any |= pieces[piece].any;
+                seen.all &= pieces[piece].all;
+            }
+            for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
+                Cell& cell = cells[static_cast<std::size_t>(cellRow) * columns + column];
+                cell.any |= seen.any;
+                cell.all &= seen.all;
             }
         }
     }
 }
 
-void Coverage::trim(const Rect& source, int level, std::vector<Rect>& opaque,
-                    std::vector<Rect>& blended) const
+void CoverageSurvey::add(const CoverageSurvey& other)
 {
-    if (level < 0 || static_cast<std::size_t>(level) >= levels_.size()) {
-        blended.push_back(source);
-        return;
+    for (auto [mine, theirs] :
+         {std::pair{&cells_, &other.cells_}, std::pair{&fineCells_, &other.fineCells_}}) {
+        for (std::size_t index = 0; index < mine->size(); ++index) {
+            (*mine)[index].any |= (*theirs)[index].any;
+            (*mine)[index].all &= (*theirs)[index].all;
+        }
     }
-    const Level& shapes = levels_[level];
-    const auto& bands = indices_[level].bands;
-    const int first = bandOf(source.y);
-    const int last = std::min(bandOf(std::ceil(source.top()) - 1), static_cast<int>(bands.size()) - 1);
-    for (int band = first; band <= last; ++band) {
-        for (const std::uint32_t number : bands[band]) {
-            const bool isOpaque = number < shapes.opaque.size();
-            Rect rect = isOpaque ? shapes.opaque[number] : shapes.blended[number - shapes.opaque.size()];
-            // Each is cut once, in the first band that it and the source share.
-            if (std::max(bandOf(rect.y), first) != band)
+}
+
+Coverage CoverageSurvey::result() const
+{
+    const Kind solid =
+        std::ranges::count(cells_, 255, &Cell::all) < kFewestOpaqueCells ? Kind::Mixed : Kind::Opaque;
+    std::vector<Kind> kinds(cells_.size());
+    std::ranges::transform(cells_, kinds.begin(), [solid](Cell cell) {
+        return cell.any == 0 ? Kind::Clear : (cell.all == 255 ? solid : Kind::Mixed);
+    });
+
+    Coverage coverage;
+    for (int row = 0; row * kCell < height_; ++row) {
+        const Kind* line = &kinds[static_cast<std::size_t>(row) * columns_];
+        for (int first = 0, end = 0; first < columns_; first = end) {
+            while (end < columns_ && line[end] == line[first])
+                ++end;
+            if (line[first] == Kind::Clear)
                 continue;
-#if PEBBLECOVE_RENDERER_FAULT == 2
-            rect = isOpaque ? Rect{rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2} : rect;
-#endif
-            if (const Rect piece = overlap(rect, source); !piece.empty())
-                (isOpaque ? opaque : blended).push_back(piece);
+            const Vec2 from{first * kCell, row * kCell};
+            const Vec2 to{std::min(end * kCell, width_), std::min((row + 1) * kCell, height_)};
+            const Rect run{from.x, from.y, to.x - from.x, to.y - from.y};
+            addRun(line[first] == Kind::Opaque ? coverage.opaque : coverage.blended, run);
+            coverage.bounds = coverage.bounds.united(run);
         }
     }
+    // Of the blended cells, the smaller squares that are not clear.
+    const auto isDrawn = [&](int row, int column) {
+        const int cell = (row * kFineCell / kCell) * columns_ + column * kFineCell / kCell;
+        return kinds[cell] == Kind::Mixed && fineCells_[row * fineColumns_ + column].any != 0;
+    };
+    std::vector<Rect>& finely = coverage.blendedFinely;
+    std::vector<std::size_t> above; // those that reach down to this row
+    for (int row = 0; row * kFineCell < height_; ++row) {
+        std::vector<std::size_t> reaching;
+        for (int first = 0, end = 0; first < fineColumns_; first = end) {
+            end = first + 1;
+            if (!isDrawn(row, first))
+                continue;
+            while (end < fineColumns_ && isDrawn(row, end))
+                ++end;
+            const Vec2 from{first * kFineCell, row * kFineCell};
+            const Vec2 to{std::min(end * kFineCell, width_), std::min((row + 1) * kFineCell, height_)};
+            const auto same = std::ranges::find_if(above, [&](std::size_t index) {
+                return finely[index].x == from.x && finely[index].right() == to.x;
+            });
+            if (same == above.end()) {
+                reaching.push_back(finely.size());
+                finely.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+            } else {
+                reaching.push_back(*same);
+                finely[*same].height = to.y - finely[*same].y;
+            }
+        }
+        above = std::move(reaching);
+    }
+    return coverage;
 }
 
 } // namespace engine

@@ -1,48 +1,43 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "engine/image/Image.h"
 
-#include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Where a picture, drawn from each of its levels, comes out fully opaque and where it can come out anything
-// but clear, as the baker worked it out and wrote it beside the picture. In texels of level 0 from its top
-// left.
-class Coverage {
+// Where a picture has anything to draw, and where that needs no blending. In pixels from its top left.
+struct Coverage {
+    Rect bounds;
+    std::vector<Rect> opaque;
+    std::vector<Rect> blended;
+    // The same as `blended`, without its smaller clear squares: for a picture drawn large.
+    std::vector<Rect> blendedFinely;
+};
+
+// Works a picture's coverage out from its rows, as they come.
+class CoverageSurvey {
 public:
-    // What drawing from one level leaves: no two rectangles overlap, in either list or across them.
-    struct Level {
-        std::vector<Rect> opaque;
-        std::vector<Rect> blended;
-    };
+    CoverageSurvey(int width, int height);
 
-    // Nothing known, as for text or a picture made while the game runs: all of it is drawn, blended.
-    Coverage() = default;
-    explicit Coverage(std::vector<Level> levels);
-
-    // Reads what the baker writes for a picture of this size. Throws AssetError.
-    static Coverage parse(std::string_view bytes, Size size);
-
-    // Cuts `source` into disjoint rectangles that cover all of it that can be drawn from `level`, appended to
-    // the two lists: every pixel whose centre falls in an opaque one comes out fully opaque, filtering
-    // included, and nothing outside both is drawn at all.
-    void trim(const Rect& source, int level, std::vector<Rect>& opaque, std::vector<Rect>& blended) const;
+    void addRow(int y, std::span<const Colour> row);
+    // Takes in what another survey of the same picture has seen of other rows.
+    void add(const CoverageSurvey& other);
+    Coverage result() const;
 
 private:
-    // The rectangles of a level, and for each band of rows those that reach into it, so that a small region
-    // of a large atlas page looks at its neighbours only.
-    struct Index {
-        std::vector<std::vector<std::uint32_t>> bands;
+    // The alphas in and near a square of the picture, or-ed and and-ed together.
+    struct Cell {
+        std::uint8_t any = 0;
+        std::uint8_t all = 255;
     };
 
-    void index();
-    void cut(const Rect& source, std::size_t level, bool opaque, std::vector<Rect>& into) const;
-
-    std::vector<Level> levels_;
-    std::vector<Index> indices_;
+    int width_;
+    int height_;
+    int columns_;
+    int fineColumns_;
+    std::vector<Cell> cells_;
+    std::vector<Cell> fineCells_;
 };
 
 } // namespace engine

@@ -77,6 +77,8 @@ constexpr float kAreaCost = 2000;
 // A quad of which opaque quads above hide a side is drawn alone, without that side, when it is this many
 // pixels.
 constexpr long kLeastCut = 16384;
+// A picture is drawn large from this many pixels to each of its own on.
+constexpr float kLargeScale = 4;
 
 // Gives the bound framebuffer a depth buffer of this size. None is used, but a software renderer takes other
 // ways to the same picture without one, which round differently and are not taken alike when only part of a
@@ -685,31 +687,26 @@ void Renderer::drawPicture(Texture& texture, const Transform& transform, Colour 
     const Rect whole{0, 0, texture.size().width, texture.size().height};
     if (tint.a == 0 || !transform(whole).intersects(screen_) || !isReady(texture))
         return;
-    const int level = levelFor(transform, {1, 1});
-    std::vector<Rect> opaque;
-    std::vector<Rect> blended;
-    texture.coverage_.trim(whole, level, opaque, blended);
-    Rect bounds;
-    for (const auto* pieces : {&opaque, &blended}) {
-        for (const Rect& piece : *pieces)
-            bounds = bounds.united(piece);
-    }
-    if (!transform(targetOf(bounds)).intersects(screen_))
+    const Coverage& coverage = texture.coverage_;
+    if (!transform(targetOf(coverage.bounds)).intersects(screen_))
         return;
+    const int level = levelFor(transform, {1, 1});
     if (transform.b != 0 || transform.c != 0) {
         // Pieces with slanting edges would not always meet exactly.
-        addQuad({&texture, true, level}, bounds, targetOf(bounds), transform, tint);
+        addQuad({&texture, true, level}, coverage.bounds, targetOf(coverage.bounds), transform, tint);
         return;
     }
     const std::size_t first = frame_.size();
-    for (const Rect& source : opaque)
+    for (const Rect& source : coverage.opaque)
         addQuad({&texture, tint.a < 255, level}, source, targetOf(source), transform, tint);
     if (tint.a == 255) {
         std::vector<Rect> targets;
-        std::ranges::transform(opaque, std::back_inserter(targets), targetOf);
+        std::ranges::transform(coverage.opaque, std::back_inserter(targets), targetOf);
         addHiding(first, targets, transform);
     }
-    for (const Rect& source : blended)
+    // Drawn large, its blended cells would be mostly clear, so their clear parts are left out.
+    const bool large = std::abs(transform.determinant()) * pixelsPerUnit_.x * pixelsPerUnit_.y > kLargeScale;
+    for (const Rect& source : large ? coverage.blendedFinely : coverage.blended)
         addQuad({&texture, true, level}, source, targetOf(source), transform, tint);
 }
 

@@ -26,8 +26,8 @@ public:
     };
 
     // The parts, from the top down, start with the first row.
-    Texture(std::string name, Size size, std::vector<Part> parts, Coverage coverage = {})
-        : name_(std::move(name)), size_(size), parts_(std::move(parts)), coverage_(std::move(coverage))
+    Texture(std::string name, Size size, std::vector<Part> parts)
+        : name_(std::move(name)), size_(size), parts_(std::move(parts))
     {
     }
     Texture(std::string name, Size size, Source source)
@@ -77,7 +77,6 @@ private:
     std::string name_;
     Size size_;
     std::vector<Part> parts_;
-    Coverage coverage_;
 
     enum class Sending { Now, WhenDrawn, Soon };
 
@@ -88,6 +87,7 @@ private:
     // The frame in which each level was last drawn: the halved ones are let go of once none has drawn them
     // for a while, and made again, exactly as before, when they are drawn once more.
     std::array<std::uint64_t, kLevels> levelDrawn_{};
+    Coverage coverage_;
     // Tells these pixels from those of any other texture, or of this one before it changed.
     std::uint64_t serial_ = nextSerial();
 };

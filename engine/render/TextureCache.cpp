@@ -38,23 +38,6 @@ std::vector<Texture::Part> partsOf(const std::string& file, Size size)
     return {{0, source(assetPath(file), size)}};
 }
 
-// Where the picture is opaque and where it is clear, "name.shapes" beside it. A picture without it is drawn
-// whole, blended.
-Coverage coverageOf(const std::string& file, Size size)
-{
-    const std::string name = std::filesystem::path(file).replace_extension(".shapes").string();
-    const auto path = assetPath(name);
-    std::error_code missing;
-    if (!std::filesystem::is_regular_file(path, missing))
-        return {};
-    try {
-        return Coverage::parse(readFile(path), size);
-    } catch (const AssetError& error) {
-        reportBadAsset(name, error.what());
-        return {};
-    }
-}
-
 } // namespace
 
 TexturePtr TextureCache::get(const std::string& file)
@@ -63,7 +46,7 @@ TexturePtr TextureCache::get(const std::string& file)
     if (!texture) {
         try {
             const Size size = readImageSize(assetPath(file));
-            texture = std::make_shared<Texture>(file, size, partsOf(file, size), coverageOf(file, size));
+            texture = std::make_shared<Texture>(file, size, partsOf(file, size));
         } catch (const AssetError& error) {
             reportBadAsset(file, error.what());
             return nullptr;

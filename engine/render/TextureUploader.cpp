@@ -55,17 +55,25 @@ void mapLargeBlocks()
 
 // Whatever is shared by the parts of one picture.
 struct TextureUploader::Picture {
-    Picture(TexturePtr picture, int parts) : texture(std::move(picture)), partsLeft(parts) {}
+    Picture(TexturePtr picture, int parts)
+        : texture(std::move(picture)),
+          survey(static_cast<int>(texture->size().width), static_cast<int>(texture->size().height)),
+          partsLeft(parts)
+    {
+    }
 
     // On the engine's thread.
     TexturePtr texture;
     bool allocated = false;
     std::string error;
 
-    // What the decoders find, each adding to it in turn.
+    // What the decoders find, each adding to it in turn; the last of them works the coverage out, so that the
+    // engine's thread need not.
     std::mutex mutex;
+    CoverageSurvey survey;
     int partsLeft;
     std::string decodingError;
+    Coverage coverage;
 };
 
 // Rows of a picture that a decoder has ready; no pixels once its part is done.
@@ -92,7 +100,8 @@ public:
 
     Upload(std::shared_ptr<Picture> picture, std::size_t part, Handover& handover, Buffers buffers)
         : picture_(std::move(picture)), width_(static_cast<int>(picture_->texture->size().width)),
-          buffers_(std::move(buffers)), handover_(handover)
+          survey_(width_, static_cast<int>(picture_->texture->size().height)), buffers_(std::move(buffers)),
+          handover_(handover)
     {
         const auto& parts = picture_->texture->parts_;
         top_ = parts[part].top;
@@ -116,6 +125,9 @@ public:
                 std::vector<Colour>& band = takeFreeBuffer();
                 band.resize(static_cast<std::size_t>(rows) * width_);
                 readRows(band);
+                for (int row = 0; row < rows; ++row)
+                    survey_.addRow(top + row,
+                                   std::span(band).subspan(static_cast<std::size_t>(row) * width_, width_));
                 for (Colour& pixel : band) {
                     if (pixel.a != 255)
                         pixel = pixel.premultiplied();
@@ -129,9 +141,12 @@ public:
         {
             Picture& picture = *picture_;
             const std::scoped_lock lock(picture.mutex);
+            picture.survey.add(survey_);
             if (picture.decodingError.empty())
                 picture.decodingError = error_;
             pictureDone = --picture.partsLeft == 0;
+            if (pictureDone && picture.decodingError.empty())
+                picture.coverage = picture.survey.result();
         }
         post({this, nullptr, 0, 0, pictureDone});
     }
@@ -150,6 +165,7 @@ public:
         Picture& picture = *picture_;
         const std::string& error = picture.error.empty() ? picture.decodingError : picture.error;
         if (error.empty()) {
+            picture.texture->coverage_ = std::move(picture.coverage);
             picture.texture->levelsReady_ = 1;
         } else {
             reportBadAsset(picture.texture->name(), error);
@@ -185,6 +201,7 @@ private:
     int top_ = 0;
     int bottom_ = 0;
     Texture::Source source_;
+    CoverageSurvey survey_;
     Buffers buffers_;
     std::string error_;
     Handover& handover_;

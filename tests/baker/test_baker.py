@@ -8,18 +8,12 @@ import plistlib
 import re
 import struct
 import subprocess
-import sys
 import tempfile
 import unittest
-import unittest.mock
 import zlib
 from pathlib import Path
 
-import numpy as np
-
 BAKE = Path(__file__).resolve().parents[2] / "tools" / "bake"
-sys.path.insert(0, str(BAKE.parent))
-from baker import shapes  # noqa: E402
 RATE = 44100
 DOT = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle r="4"/></svg>'
 
@@ -102,8 +96,8 @@ class BakerTest(unittest.TestCase):
         first, second = Project(self, SOURCES), Project(self, SOURCES)
         first.bake()
         second.bake()
-        self.assertEqual(set(first.files()), {"dot.png", "dot.shapes", "hi.mp3", "bye.mp3", "hiss.mp3", "beep.mp3",
-                                              "beep.txt", "Words.plist"})
+        self.assertEqual(set(first.files()), {"dot.png", "hi.mp3", "bye.mp3", "hiss.mp3", "beep.mp3", "beep.txt",
+                                              "Words.plist"})
         self.assertEqual(first.files()["beep.txt"], b"one beep")
         self.assertEqual(first.files(), second.files())
 
@@ -111,8 +105,7 @@ class BakerTest(unittest.TestCase):
         project = Project(self, SOURCES)
         project.bake()
         self.assertEqual(project.bake(), 0)
-        for source, old, new, changed in [("pictures/room/dot.svg", 'r="4"', 'r="3"', {"dot.png", "dot.shapes"}),
-                                          ("sounds/voices.toml", "Hello", "Good morning", {"hi.mp3"}),
+        for source, old, new, changed in [("sounds/voices.toml", "Hello", "Good morning", {"hi.mp3"}),
                                           ("sounds/things.py", "440", "660", {"beep.mp3"}),
                                           ("translations/Words.txt", "nein", "nee", {"Words.plist"})]:
             with self.subTest(source):
@@ -122,7 +115,7 @@ class BakerTest(unittest.TestCase):
                 self.assertEqual({name for name, data in project.files().items() if data != before[name]}, changed)
         (project.root / "assets/pictures/room/dot.svg").unlink()
         project.bake()
-        self.assertFalse({"dot.png", "dot.shapes"} & set(project.files()))
+        self.assertNotIn("dot.png", project.files())
 
     def test_a_bad_source_stops_the_bake_with_its_name_and_the_reason(self):
         for source, text, reason in [
@@ -149,7 +142,7 @@ class BakerTest(unittest.TestCase):
                  '<circle cx="550" cy="500" r="400" fill="blue" fill-opacity="0.5"/></svg>')
         project = Project(self, {"pictures/room/field.svg": field, "pictures/room/dot.svg": DOT})
         project.bake()
-        names = sorted(name for name in project.files() if name.startswith("field.") and name.endswith(".png"))
+        names = sorted(name for name in project.files() if name.startswith("field."))
         self.assertEqual(names, ["field.png"] + [f"field.strip{index}.png" for index in range(3)])
         self.assertNotIn("dot.strip0.png", project.files())
         whole = Image.open(project.out / "field.png").convert("RGBA")
@@ -187,95 +180,3 @@ class BakerTest(unittest.TestCase):
         project.bake()
         self.assertEqual(plistlib.loads(project.files()["Words.plist"]),
                          {"yes": ["ja", "yes", "yes"], "no": ["nein", "no", "no"]})
-
-
-def filtered(image, axis, positions):
-    """The image filtered bilinearly along one axis at these positions, in texels, clamped at the edges."""
-    start = np.floor(positions - 0.5).astype(int)
-    weight = (positions - 0.5 - start).reshape([-1 if side == axis else 1 for side in (0, 1)])
-    last = image.shape[axis] - 1
-    return (np.take(image, np.clip(start, 0, last), axis=axis) * (1 - weight) +
-            np.take(image, np.clip(start + 1, 0, last), axis=axis) * weight)
-
-
-def drawn_alphas(alpha, step=8):
-    """For each level, the alpha a pixel comes out with when its centre falls at each point of a grid `step`
-    times finer than the texels, edges included; each level made from the one before as the game does."""
-    height, width = alpha.shape
-    points = [np.arange(side * step + 1) / step for side in (height, width)]
-    image = alpha.astype(float)
-    for level in range(shapes.LEVELS):
-        if level > 0:
-            for axis in (0, 1):
-                side = image.shape[axis]
-                image = filtered(image, axis, (np.arange(-(-side // 2)) + 0.5) * side / -(-side // 2))
-        sampled = filtered(image, 0, points[0] * image.shape[0] / height)
-        yield filtered(sampled, 1, points[1] * image.shape[1] / width), points
-
-
-def covered(rects, points):
-    """Which points of the grid lie in one of the rectangles, edges included."""
-    ys, xs = points
-    inside = np.zeros((len(ys), len(xs)), bool)
-    for x, y, width, height in rects:
-        inside |= ((ys >= y) & (ys <= y + height))[:, None] & ((xs >= x) & (xs <= x + width))[None, :]
-    return inside
-
-
-def fixtures():
-    """Odd sides, so that the halved levels reach further; opaque pictures with holes, clear ones with dots, and a
-    soft-edged blob with a block at the edge."""
-    random = np.random.default_rng(7)
-    for fill, dot in ((255, 128), (0, 128), (255, 0)):
-        alpha = np.full((23, 37), fill, np.uint8)
-        alpha[random.integers(23, size=8), random.integers(37, size=8)] = dot
-        yield alpha
-    y, x = np.mgrid[0:23, 0:37]
-    blob = np.clip((1.1 - np.hypot((x - 18) / 15, (y - 11) / 9)) * 600, 0, 255).astype(np.uint8)
-    blob[3:8, 30:] = 255
-    yield blob
-
-
-class ShapesTest(unittest.TestCase):
-    def test_a_square_is_opaque_inside_blended_round_its_soft_edge_and_clear_in_the_corners(self):
-        alpha = np.zeros((24, 32), np.uint8)
-        alpha[5:19, 7:25] = 128
-        alpha[6:18, 8:24] = 255
-        levels = shapes.shapes(alpha)
-        self.assertEqual(len(levels), shapes.LEVELS)
-        # Opaque where all within a texel is opaque, drawn where anything within a texel is not clear; at level 1
-        # each texel stands for two.
-        for level, opaque, drawn in [(0, (9, 7, 14, 10), (6, 4, 20, 16)), (1, (9, 7, 13, 9), (4, 2, 23, 19))]:
-            with self.subTest(level=level):
-                x, y, width, height = drawn
-                left, top, inner, tall = opaque
-                right, bottom = left + inner, top + tall
-                self.assertEqual(levels[level], ([opaque], [
-                    (x, y, width, top - y), (x, top, left - x, tall), (right, top, x + width - right, tall),
-                    (x, bottom, width, y + height - bottom)]))
-
-    def test_shapes_hold_wherever_a_pixel_centre_falls_at_every_level(self):
-        finest = {"_WASTE_PER_BAND": 0, "_NARROWEST_OPAQUE": 1, "_NARROWEST_GAP": 0}
-        for settings in ({"_WASTE_PER_BAND": shapes._WASTE_PER_BAND}, finest):
-            for number, alpha in enumerate(fixtures()):
-                with self.subTest(fixture=number, finest=settings == finest), \
-                        unittest.mock.patch.multiple(shapes, **settings):
-                    height, width = alpha.shape
-                    for level, ((opaque, blended), (alphas, points)) in enumerate(zip(shapes.shapes(alpha),
-                                                                                     drawn_alphas(alpha))):
-                        self.assertTrue(np.all(alphas[covered(opaque, points)] >= 255 - 1e-9), level)
-                        self.assertTrue(np.all(alphas[~covered(opaque + blended, points)] <= 1e-9), level)
-                        rects = opaque + blended
-                        for index, (x, y, w, h) in enumerate(rects):
-                            self.assertTrue(0 <= x < x + w <= width and 0 <= y < y + h <= height)
-                            for other in rects[index + 1:]:
-                                self.assertFalse(x < other[0] + other[2] and other[0] < x + w and
-                                                 y < other[1] + other[3] and other[1] < y + h, (level, other))
-
-    def test_at_level_0_each_opaque_rectangle_a_texel_larger_would_take_in_what_is_not_opaque(self):
-        for number, alpha in enumerate(fixtures()):
-            alphas, points = next(drawn_alphas(alpha))
-            for x, y, width, height in shapes.shapes(alpha)[0][0]:
-                if (width, height) != (alpha.shape[1], alpha.shape[0]):
-                    larger = covered([(x - 1, y - 1, width + 2, height + 2)], points)
-                    self.assertTrue(np.any(alphas[larger] < 255), (number, x, y, width, height))

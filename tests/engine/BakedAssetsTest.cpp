@@ -2,9 +2,7 @@
 
 #include "engine/audio/Mp3Stream.h"
 #include "engine/base/Assets.h"
-#include "engine/image/Image.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Coverage.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/EngineTest.h"
@@ -54,28 +52,6 @@ TEST_F(BakedAssets, EverySoundPlaysToItsEndAndIsAudible)
             peak = std::max(peak, std::ranges::max(samples));
         }
         EXPECT_GT(peak, 300);
-    }
-}
-
-// Atlas pages included; a photograph has nothing clear.
-TEST_F(BakedAssets, EveryPictureComesWithItsShapes)
-{
-    for (const std::string extension : {".png", ".jpg"}) {
-        for (const auto& file : filesEndingIn(extension)) {
-            if (file.stem().has_extension())
-                continue; // a strip of a larger picture
-            SCOPED_TRACE(file);
-            const Size size = readImageSize(file);
-            const auto shapes = std::filesystem::path(file).replace_extension(".shapes");
-            const Coverage coverage = Coverage::parse(readFile(shapes), size);
-            if (extension == ".jpg") {
-                std::vector<Rect> opaque;
-                std::vector<Rect> blended;
-                coverage.trim({0, 0, size.width, size.height}, 4, opaque, blended);
-                EXPECT_EQ(opaque, (std::vector{Rect{0, 0, size.width, size.height}}));
-                EXPECT_TRUE(blended.empty());
-            }
-        }
     }
 }
 

@@ -1,4 +1,3 @@
-#include "engine/base/Assets.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 #include "tools/drive/OffscreenContext.h"
@@ -386,71 +385,31 @@ TEST_F(Render, APictureInStripsIsDrawnFromThemWhenTheyFit)
     EXPECT_EQ(stepped.missing, std::vector<std::string>{"damaged.png"});
 }
 
-using Rects = std::vector<std::array<std::uint16_t, 4>>;
-
-// Shapes as the baker writes them, for a 40 by 30 picture: opaque and blended rectangles for each level.
-std::string shapesFile(const std::vector<std::pair<Rects, Rects>>& levels)
+TEST(Coverage, LeavesOutClearBordersAndBlendsOnlyEdges)
 {
-    std::string bytes = "SHP1";
-    const auto put = [&bytes](unsigned number) {
-        bytes += static_cast<char>(number & 0xFFU);
-        bytes += static_cast<char>(number >> 8U);
-    };
-    put(40);
-    put(30);
-    bytes += static_cast<char>(levels.size());
-    for (const auto& [opaque, blended] : levels) {
-        put(opaque.size());
-        put(blended.size());
-        for (const auto& rect : opaque)
-            std::ranges::for_each(rect, put);
-        for (const auto& rect : blended)
-            std::ranges::for_each(rect, put);
+    CoverageSurvey survey(1024, 1024);
+    for (int y = 0; y < 1024; ++y) {
+        std::vector row(1024, kClear);
+        std::fill_n(&row[256], y >= 256 && y < 768 ? 512 : 0, kRed);
+        survey.addRow(y, row);
     }
-    return bytes;
-}
-
-// At level 0 an opaque square in a blended ring, at level 1 only a blended square.
-const std::string kShapes =
-    shapesFile({{{{10, 10, 20, 10}}, {{5, 5, 30, 5}, {5, 10, 5, 10}, {30, 10, 5, 10}, {5, 20, 30, 5}}},
-                {{}, {{4, 4, 32, 22}}}});
-
-TEST(Coverage, TrimCutsARegionIntoItsOpaqueAndBlendedParts)
-{
-    const Coverage coverage = Coverage::parse(kShapes, {40, 30});
-    const auto trimmed = [&](const Rect& source, int level) {
-        std::vector<Rect> opaque;
-        std::vector<Rect> blended;
-        coverage.trim(source, level, opaque, blended);
-        return std::pair{opaque, blended};
+    const Coverage coverage = survey.result();
+    EXPECT_EQ(coverage.bounds, (Rect{224, 224, 576, 576}));
+    EXPECT_EQ(coverage.opaque, (std::vector{Rect{288, 288, 448, 448}}));
+    EXPECT_EQ(coverage.blended.size(), 4);
+    // Finely, the blended cells lose what is clear but for the edges' filtering.
+    const auto area = [](const std::vector<Rect>& rects) {
+        return std::accumulate(rects.begin(), rects.end(), 0.0F,
+                               [](float sum, const Rect& rect) { return sum + rect.width * rect.height; });
     };
-    // A region over the left half; the ring's top and bottom are cut short, its right side left out.
-    EXPECT_EQ(trimmed({0, 0, 20, 30}, 0),
-              std::pair(std::vector<Rect>{{10, 10, 10, 10}},
-                        std::vector<Rect>{{5, 5, 15, 5}, {5, 10, 5, 10}, {5, 20, 15, 5}}));
-    // Inside the opaque square, and in a clear corner.
-    const Rect inside{12.5F, 11, 4, 3};
-    EXPECT_EQ(trimmed(inside, 0), std::pair(std::vector{inside}, std::vector<Rect>{}));
-    EXPECT_EQ(trimmed({0, 0, 5, 5}, 0), std::pair(std::vector<Rect>{}, std::vector<Rect>{}));
-    EXPECT_EQ(trimmed({0, 0, 20, 30}, 1), std::pair(std::vector<Rect>{}, std::vector<Rect>{{4, 4, 16, 22}}));
-    // Levels it has no shapes for, and a picture without any, are drawn whole and blended.
-    EXPECT_EQ(trimmed({0, 0, 20, 30}, 2), std::pair(std::vector<Rect>{}, std::vector<Rect>{{0, 0, 20, 30}}));
-    std::vector<Rect> opaque;
-    std::vector<Rect> blended;
-    Coverage().trim({3, 4, 5, 6}, 0, opaque, blended);
-    EXPECT_EQ(blended, (std::vector<Rect>{{3, 4, 5, 6}}));
-    EXPECT_TRUE(opaque.empty());
-}
-
-TEST(Coverage, DamagedShapesAreRefused)
-{
-    std::string outside = kShapes;
-    outside[outside.size() - 4] = 40; // the last rectangle 40 wide from x = 4
-    for (const auto& [bytes, size] :
-         {std::pair{std::string("SHP2") + kShapes.substr(4), Size{40, 30}}, std::pair{kShapes, Size{40, 31}},
-          std::pair{kShapes.substr(0, kShapes.size() - 1), Size{40, 30}},
-          std::pair{kShapes + '\0', Size{40, 30}}, std::pair{outside, Size{40, 30}}})
-        EXPECT_THROW(Coverage::parse(bytes, size), AssetError);
+    EXPECT_EQ(area(coverage.blended), 576 * 576 - 448 * 448);
+    EXPECT_EQ(area(coverage.blendedFinely), 528 * 528 - 448 * 448);
+    for (const Rect& fine : coverage.blendedFinely) {
+        EXPECT_TRUE(std::ranges::any_of(coverage.blended, [&](const Rect& rect) {
+            return rect.x <= fine.x && fine.right() <= rect.right() && rect.y <= fine.y &&
+                   fine.top() <= rect.top();
+        }));
+    }
 }
 
 } // namespace

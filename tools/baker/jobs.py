@@ -129,7 +129,7 @@ def bake(jobs, out, shared_cache, workers):
 
     files, makers = {}, {}
     for job, folder in planned:
-        for baked in sorted(folder.iterdir()):
+        for baked in folder.iterdir():
             if baked.name in files:
                 raise BakeError(f"{job.source}: {baked.name} is also made by {makers[baked.name]}")
             files[baked.name], makers[baked.name] = baked, job.source

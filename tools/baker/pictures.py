@@ -2,12 +2,13 @@
 
 import functools
 import io
+import struct
 import xml.etree.ElementTree as ET
 
 from . import svg
 from .jobs import BAKER, BakeError, Job, blaming, files_in, load_script
 
-_CODE = [BAKER / "pictures.py", BAKER / "svg.py", BAKER / "shapes.py"]
+_CODE = [BAKER / "pictures.py", BAKER / "svg.py"]
 
 
 def plan(sources):
@@ -71,26 +72,22 @@ _STRIP_PIXELS = 512 * 1024
 def _save(root, target):
     if target.exists():
         raise BakeError(f"{target.name} is drawn twice")
-    from PIL import Image  # slow to import, and a bake with nothing to do never needs them
-
-    from . import shapes
-
     if target.suffix == ".jpg":
-        picture = svg.render(root).convert("RGB")
-        picture.save(target, quality=93, subsampling=0)
+        svg.render(root).convert("RGB").save(target, quality=93, subsampling=0)
     else:
         png = svg.render_png(root)
         target.write_bytes(png)
-        picture = Image.open(io.BytesIO(png)).convert("RGBA")
-        svg.store_unfiltered(target, *_save_strips(picture, target))
-    shapes.write(picture, target)
+        svg.store_unfiltered(target, *_save_strips(png, target))
 
 
-def _save_strips(picture, target):
+def _save_strips(png, target):
     """The files of the strips, if the picture is large enough to have them."""
-    width, height = picture.size
+    width, height = struct.unpack(">II", png[16:24])
     if width * height <= 2 * _STRIP_PIXELS:
         return []
+    from PIL import Image  # slow to import, and most pictures never need it
+
+    picture = Image.open(io.BytesIO(png))
     rows = -(-_STRIP_PIXELS // width)
     strips = []
     for index, top in enumerate(range(0, height, rows)):

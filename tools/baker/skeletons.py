@@ -6,7 +6,7 @@ import json
 from . import svg
 from .jobs import BAKER, Job, files_in, load_script
 
-_CODE = [BAKER / name for name in ("skeletons.py", "rig.py", "svg.py", "shapes.py")]
+_CODE = [BAKER / name for name in ("skeletons.py", "rig.py", "svg.py")]
 _GAP = 6  # clear pixels between pictures, so that a small figure picks up nothing of a neighbour
 
 
@@ -23,8 +23,6 @@ def plan(sources):
 def _bake(name, build, out):
     from PIL import Image
 
-    from . import shapes
-
     rig = build()
     cuts = {picture: rig.cut(picture) for picture in rig.pictures()}
     size, places = _pack({picture: cut.image.size for picture, cut in cuts.items()})
@@ -38,7 +36,6 @@ def _bake(name, build, out):
                   f"  size: {extent}", f"  orig: {extent}", "  offset: 0, 0", "  index: -1"]
     page.save(out / f"{name}.png")
     svg.store_unfiltered(out / f"{name}.png")
-    shapes.write(page, out / f"{name}.png")
     (out / f"{name}.atlas").write_text("\n".join(atlas) + "\n")
     (out / f"{name}.json").write_text(json.dumps(rig.document(cuts), separators=(",", ":")))
 
