@@ -1,26 +1,14 @@
 #include "desktop/Presenter.h"
 
+#include "engine/base/Extensions.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GL/glx.h>
 #include <GL/glxext.h>
 #include <SDL_syswm.h>
 
-#include <algorithm>
-#include <string_view>
-
 namespace {
-
-bool offers(const char* extensions, std::string_view name)
-{
-    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
-        const std::size_t end = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, end) == name)
-            return true;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return false;
-}
 
 // The back buffer is lost at each swap, as far as anyone says.
 class Swapping : public Presenter {
@@ -46,10 +34,10 @@ public:
         : window_(window), display_(display), drawable_(glXGetCurrentDrawable())
     {
         const char* extensions = glXQueryExtensionsString(display_, DefaultScreen(display_));
-        if (offers(extensions, "GLX_MESA_copy_sub_buffer"))
+        if (engine::listsExtension(extensions, "GLX_MESA_copy_sub_buffer"))
             copy_ = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
                 glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
-        ages_ = offers(extensions, "GLX_EXT_buffer_age");
+        ages_ = engine::listsExtension(extensions, "GLX_EXT_buffer_age");
     }
 
     int backBufferAge() override
@@ -106,11 +94,11 @@ public:
         : window_(window), display_(eglGetCurrentDisplay()), surface_(eglGetCurrentSurface(EGL_DRAW))
     {
         const char* extensions = eglQueryString(display_, EGL_EXTENSIONS);
-        ages_ = offers(extensions, "EGL_EXT_buffer_age");
-        if (offers(extensions, "EGL_KHR_swap_buffers_with_damage"))
+        ages_ = engine::listsExtension(extensions, "EGL_EXT_buffer_age");
+        if (engine::listsExtension(extensions, "EGL_KHR_swap_buffers_with_damage"))
             swap_ = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(
                 eglGetProcAddress("eglSwapBuffersWithDamageKHR"));
-        else if (offers(extensions, "EGL_EXT_swap_buffers_with_damage"))
+        else if (engine::listsExtension(extensions, "EGL_EXT_swap_buffers_with_damage"))
             swap_ = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(
                 eglGetProcAddress("eglSwapBuffersWithDamageEXT"));
     }

@@ -3,6 +3,7 @@
 #include "Classes/foundation/AppDelegate.h"
 #include "Classes/foundation/HostNotices.h"
 #include "engine/Engine.h"
+#include "engine/base/Extensions.h"
 #include "engine/base/Log.h"
 #include "jni/JavaCall.h"
 #include "jni/JavaHost.h"
@@ -11,8 +12,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <sstream>
-#include <string>
 #include <utility>
 
 using engine::Engine;
@@ -52,13 +51,8 @@ int backBufferAge()
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
         return 0;
-    if (display != std::exchange(asked, display)) {
-        const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
-        std::istringstream names(extensions ? extensions : "");
-        ages = false;
-        for (std::string name; !ages && names >> name;)
-            ages = name == "EGL_EXT_buffer_age";
-    }
+    if (display != std::exchange(asked, display))
+        ages = engine::listsExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_EXT_buffer_age");
     EGLint age = 0;
     return ages && eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE ? age : 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Extensions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureUploader.h"
 
@@ -157,14 +158,7 @@ GLuint linkProgram(bool tinted)
 
 bool hasExtension(std::string_view name)
 {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    for (std::string_view rest = all ? all : ""; !rest.empty();) {
-        const std::size_t space = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, space) == name)
-            return true;
-        rest.remove_prefix(std::min(space + 1, rest.size()));
-    }
-    return false;
+    return listsExtension(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name);
 }
 
 } // namespace
